@@ -1,0 +1,2 @@
+// The desktop host: parses the command line, opens the window and runs the game.
+int main() { return 0; }

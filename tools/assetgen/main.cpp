@@ -1,0 +1,58 @@
+// Writes every asset file the game loads into the folder given on the command line.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <thread>
+
+#include "generator.h"
+
+namespace assetgen {
+
+std::vector<Job>& registry() {
+  static std::vector<Job> jobs;
+  return jobs;
+}
+
+}  // namespace assetgen
+
+namespace {
+
+// Runs every job on all cores; a job that throws fails the whole build.
+bool runAll(const std::filesystem::path& outputDir) {
+  auto& jobs = assetgen::registry();
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto worker = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      try {
+        jobs[i].run(outputDir);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: %s failed: %s\n", jobs[i].name.c_str(), error.what());
+        failed = true;
+      }
+    }
+  };
+  std::vector<std::thread> threads(std::max(1u, std::thread::hardware_concurrency()));
+  for (auto& thread : threads) thread = std::thread(worker);
+  for (auto& thread : threads) thread.join();
+  return !failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n");
+    return 2;
+  }
+  const std::filesystem::path outputDir = argv[1];
+  std::filesystem::create_directories(outputDir);
+  const auto start = std::chrono::steady_clock::now();
+  if (!runAll(outputDir)) return 1;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::fprintf(stderr, "assetgen: %zu jobs in %.1f s\n", assetgen::registry().size(), took.count());
+  return 0;
+}
