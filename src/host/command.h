@@ -1,0 +1,55 @@
+// The automation protocol's commands: one line of text each, parsed before anything runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace host {
+
+namespace command {
+
+struct Step {
+  int frames;
+};
+enum class TouchPhase { kDown, kMove, kUp, kCancel };
+struct Touch {
+  TouchPhase phase;
+  float x, y;  // window points, origin top-left
+};
+struct Tap {
+  float x, y;
+};
+struct Key {
+  std::string name;  // one of keyNames(), lower case
+};
+struct Tree {};
+struct State {};
+struct Events {};
+struct Shot {
+  std::string file;
+};
+struct Resize {
+  int width, height;
+};
+struct Quit {};
+
+}  // namespace command
+
+using Command = std::variant<command::Step, command::Touch, command::Tap, command::Key, command::Tree,
+                             command::State, command::Events, command::Shot, command::Resize, command::Quit>;
+
+struct ParsedCommand {
+  std::optional<Command> command;  // none for a blank line or a comment, and on error
+  std::string error;               // why the line is not a command
+};
+
+// Words are separated by spaces or tabs; `shot` takes the rest of the line as its file name. Blank lines
+// and lines starting with '#' are no commands and get no answer.
+ParsedCommand parseCommand(std::string_view line);
+
+// The keys `key NAME` knows: back, escape, backspace, enter, space, tab, a to z and 0 to 9.
+bool isKeyName(std::string_view name);
+
+}  // namespace host

@@ -1,0 +1,125 @@
+// The automation protocol's command lines: what each parses to, and which lines are refused.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "host/command.h"
+#include "host/json.h"
+
+namespace {
+
+using host::parseCommand;
+namespace command = host::command;
+
+template <class T>
+T parsedAs(std::string_view line) {
+  const auto parsed = parseCommand(line);
+  EXPECT_EQ(parsed.error, "") << line;
+  EXPECT_TRUE(parsed.command && std::holds_alternative<T>(*parsed.command)) << line;
+  return parsed.command && std::holds_alternative<T>(*parsed.command) ? std::get<T>(*parsed.command) : T{};
+}
+
+TEST(HostCommand, StepCountsFrames) {
+  EXPECT_EQ(parsedAs<command::Step>("step 60").frames, 60);
+  EXPECT_EQ(parsedAs<command::Step>("  step\t0  ").frames, 0);
+}
+
+TEST(HostCommand, TouchesCarryPhaseAndWindowPoint) {
+  struct Case {
+    const char* line;
+    command::TouchPhase phase;
+  };
+  const Case cases[] = {{"down 10 20.5", command::TouchPhase::kDown},
+                        {"move 10 20.5", command::TouchPhase::kMove},
+                        {"up 10 20.5", command::TouchPhase::kUp},
+                        {"cancel 10 20.5", command::TouchPhase::kCancel}};
+  for (const auto& c : cases) {
+    const auto touch = parsedAs<command::Touch>(c.line);
+    EXPECT_EQ(touch.phase, c.phase) << c.line;
+    EXPECT_EQ(touch.x, 10.0f);
+    EXPECT_EQ(touch.y, 20.5f);
+  }
+  const auto tap = parsedAs<command::Tap>("tap -3 1e2");
+  EXPECT_EQ(tap.x, -3.0f);
+  EXPECT_EQ(tap.y, 100.0f);
+}
+
+TEST(HostCommand, KeysAreNamedCaseBlind) {
+  for (const char* name : {"back", "escape", "backspace", "enter", "space", "tab", "a", "z", "0", "9"})
+    EXPECT_EQ(parsedAs<command::Key>(std::string("key ") + name).name, name);
+  EXPECT_EQ(parsedAs<command::Key>("key BACK").name, "back");
+  EXPECT_EQ(parsedAs<command::Key>("key Q").name, "q");
+}
+
+TEST(HostCommand, ShotTakesTheRestOfTheLine) {
+  EXPECT_EQ(parsedAs<command::Shot>("shot /tmp/a b.png  ").file, "/tmp/a b.png");
+}
+
+TEST(HostCommand, BareCommandsAndResize) {
+  parsedAs<command::Tree>("tree");
+  parsedAs<command::State>("state");
+  parsedAs<command::Events>("events");
+  parsedAs<command::Quit>("quit\r");
+  const auto resize = parsedAs<command::Resize>("resize 800 600");
+  EXPECT_EQ(resize.width, 800);
+  EXPECT_EQ(resize.height, 600);
+}
+
+TEST(HostCommand, BlankLinesAndCommentsAreNoCommands) {
+  for (const char* line : {"", "   ", "\t", "# a comment", "  #step 5"}) {
+    const auto parsed = parseCommand(line);
+    EXPECT_FALSE(parsed.command) << line;
+    EXPECT_EQ(parsed.error, "") << line;
+  }
+}
+
+TEST(HostCommand, MalformedLinesAreRefusedWithAReason) {
+  struct Case {
+    const char* line;
+    const char* errorPart;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown command 'jump'"},
+      {"STEP 3", "unknown command"},
+      {"step", "step wants"},
+      {"step -1", "step wants"},
+      {"step 1.5", "step wants"},
+      {"step 2 3", "step wants"},
+      {"step 1000001", "step wants"},
+      {"down 10", "window point"},
+      {"move x 3", "window point"},
+      {"up 1 2 3", "window point"},
+      {"cancel 1 inf", "window point"},
+      {"tap 1 nan", "tap wants"},
+      {"key", "key wants"},
+      {"key f13", "unknown key 'f13'"},
+      {"key back now", "key wants"},
+      {"tree now", "no arguments"},
+      {"quit 0", "no arguments"},
+      {"shot", "shot wants a file"},
+      {"resize 800", "resize wants"},
+      {"resize 0 600", "resize wants"},
+      {"resize 800 600.5", "resize wants"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parseCommand(c.line);
+    EXPECT_FALSE(parsed.command) << c.line;
+    EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos)
+        << c.line << ": got '" << parsed.error << "'";
+  }
+}
+
+TEST(HostJson, AnswersAreOneLineObjects) {
+  EXPECT_EQ(host::okAnswer(), R"({"ok":true})");
+  EXPECT_EQ(host::errorAnswer("bad \"x\"\n"), R"({"ok":false,"error":"bad \"x\"\n"})");
+  EXPECT_EQ(host::JsonObject().addBool("ok", true).addNumber("t", 3.0 / 60).addInt("n", -2).str(),
+            R"({"ok":true,"t":0.05,"n":-2})");
+  EXPECT_EQ(host::JsonObject()
+                .addRaw("tree", "[1]")
+                .addString("s", "")
+                .addNumber("x", std::numeric_limits<double>::infinity())
+                .str(),
+            R"({"tree":[1],"s":"","x":null})");
+}
+
+}  // namespace
