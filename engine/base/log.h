@@ -1,0 +1,19 @@
+// Warnings: one line each on standard error, also kept so that tests can check which warnings a misuse gives.
+//
+// Engine services warn instead of failing (a missing picture, a GL error, a shader that does not compile);
+// the game never sees an exception.
+//   engine::warn("cannot load image 'ball.png'");   // stderr: "plumvale: warning: cannot load image
+//   'ball.png'" auto warnings = engine::takeWarnings();            // in a test: every warning since the last
+//   take
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+void warn(const std::string& message);
+// Every warning given since the last take, oldest first.
+std::vector<std::string> takeWarnings();
+
+}  // namespace engine

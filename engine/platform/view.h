@@ -1,0 +1,27 @@
+// What the director draws into: a window (or a headless stand-in) with a size in points and in pixels.
+//
+// Sizes are read afresh on every call, so a resized window is followed from the next use on.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+class View {
+ public:
+  virtual ~View() = default;
+
+  virtual Size sizeInPoints() const = 0;
+  virtual Size sizeInPixels() const = 0;
+  // Pixels per point.
+  float contentScaleFactor() const {
+    const Size points = sizeInPoints();
+    return points.width > 0 ? sizeInPixels().width / points.width : 1.0f;
+  }
+  // The GL framebuffer a frame is drawn into (0: the window's own).
+  virtual unsigned framebuffer() const { return 0; }
+  // Shows the frame just drawn.
+  virtual void present() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Decoded pictures in memory: RGBA, 8 bits a channel, top row first; PNG and JPEG in, PNG out.
+//
+// Pictures from files are premultiplied as they are decoded (the engine draws premultiplied alpha);
+// read-backs of render targets already are.
+//   auto* image = engine::make<engine::Image>();
+//   if (image->initWithFile("apple.png")) texture = engine::Texture::createWithImage(image);
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Image final : public Ref {
+ public:
+  // A picture file among the resources; false (no warning: callers name the file) when missing or
+  // undecodable.
+  bool initWithFile(const std::string& file);
+  // An encoded PNG or JPEG in memory.
+  bool initWithEncodedData(const uint8_t* data, size_t size);
+  // Raw RGBA pixels, top row first, width × 4 bytes a row.
+  bool initWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied);
+  bool init() { return true; }
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint8_t* pixels() { return pixels_.data(); }
+  const uint8_t* pixels() const { return pixels_.data(); }
+  size_t byteCount() const { return pixels_.size(); }
+  bool isPremultiplied() const { return premultiplied_; }
+  // (0, 0) is the top-left pixel.
+  Color4B pixelAt(int x, int y) const;
+
+  void premultiplyAlpha();
+  // Writes a PNG file; false (with a warning) when the file cannot be written.
+  bool saveToPng(const std::string& path) const;
+
+  Image() = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+  bool premultiplied_ = false;
+};
+
+}  // namespace engine

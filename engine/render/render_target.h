@@ -1,0 +1,59 @@
+// Off-screen drawing: a texture-backed framebuffer that nodes are drawn into and that can be read back.
+//
+// The size is in points; the framebuffer has points × content scale factor pixels. begin() and end() are
+// queued like any drawing, so what is visited between them lands in the target when the queue runs: at the
+// end of the frame, or at once with Renderer::executeNow(). While the target is bound a custom command may
+// call glReadPixels on it.
+//   auto* target = engine::RenderTarget::create(width, height);
+//   target->begin({0, 0, 0, 0});
+//   target->visit(layer);
+//   target->end();
+//   engine::Renderer::instance().executeNow();
+//   engine::Image* snapshot = target->readImage();   // upright, top row first
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Image;
+class Node;
+
+class RenderTarget final : public Ref {
+ public:
+  static RenderTarget* create(int width, int height) { return make<RenderTarget>(width, height); }
+  // Points, scaled by the director's content scale factor at creation.
+  bool init(int width, int height);
+
+  // Queues binding the target and clearing it to `clear`.
+  void begin(Color4F clear);
+  // Queues drawing `node` and its subtree into the target with its own transform only (no ancestors').
+  void visit(Node* node);
+  // Queues restoring the framebuffer, viewport and projection that were current before begin.
+  void end();
+
+  // Reads the whole target back, top row first; autoreleased. Run the queue first.
+  Image* readImage() const;
+  Texture* texture() const { return texture_.get(); }
+  Size size() const { return size_; }
+  int pixelWidth() const { return texture_ ? texture_->pixelWidth() : 0; }
+  int pixelHeight() const { return texture_ ? texture_->pixelHeight() : 0; }
+  GLuint framebuffer() const { return framebuffer_; }
+
+  RenderTarget() = default;
+  ~RenderTarget() override;
+
+ private:
+  RefPtr<Texture> texture_;
+  GLuint framebuffer_ = 0;
+  Size size_;
+  GLint previousFramebuffer_ = 0;
+  GLint previousViewport_[4] = {0, 0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// The per-frame drawing queue: nodes queue commands while they are visited, the renderer runs them in order.
+//
+// Commands are ordered by global z-order, equal values keeping the order of queueing. Consecutive quads with
+// the same texture, program state (program and uniform values) and blend function go out in one draw call.
+// A custom command runs a function of ours at its place in the order (e.g. glReadPixels while a render
+// target is bound). A group (how render targets work) encloses the commands queued between pushGroup and
+// popGroup: they are ordered among themselves and run between the group's begin and end, at the group's
+// place in the enclosing queue.
+// The director runs the queue once a frame; executeNow() runs it at once, e.g. inside a touch handler that
+// has drawn into a render target. Either way the queue is empty afterwards.
+//   renderer.addCustom(sprite->globalZOrder(), [] { glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_TRUE); });
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/render_types.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Renderer final {
+ public:
+  static Renderer& instance();
+
+  void addQuad(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend, const Quad& quad);
+  void addCustom(float globalZ, std::function<void()> command);
+  // Queues a glColorMask at this place in the order.
+  void addColorMask(float globalZ, bool red, bool green, bool blue, bool alpha);
+  // Opens a group at `globalZ` in the current queue; `begin` and `end` run round its commands.
+  void pushGroup(float globalZ, std::function<void()> begin, std::function<void()> end);
+  void popGroup();
+
+  // Runs everything queued now and empties the queue (also groups still open: they are closed).
+  void executeNow();
+  bool isEmpty() const;
+
+  // The projection quads are drawn with while the queue runs: points (0, 0)..size onto the viewport.
+  // Render targets push their own size at begin and pop it at end.
+  void pushProjection(Size points);
+  void popProjection();
+  // Sets the projection of the frame (or of commands executed outside a frame) and drops any pushed ones.
+  void setProjection(Size points);
+
+  // Draw calls issued since the process started; benchmarks take differences.
+  uint64_t drawCallCount() const { return drawCalls_; }
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+ private:
+  enum class Kind : uint8_t { Quad, Custom, Group };
+  struct Entry {
+    float globalZ;
+    Kind kind;
+    uint32_t index;
+  };
+  struct QuadCommand {
+    RefPtr<Texture> texture;
+    RefPtr<ProgramState> state;
+    BlendFunc blend;
+    Quad quad;
+  };
+  struct GroupCommand {
+    uint32_t queue;
+    std::function<void()> begin;
+    std::function<void()> end;
+  };
+
+  void runQueue(uint32_t queue);
+  void flushBatch();
+  bool joinsBatch(const QuadCommand& quad) const;
+  void prepareGl();
+  void invalidateGlState();
+  void applyProjection(GLProgram& program);
+
+  std::vector<std::vector<Entry>> queues_;
+  std::vector<uint32_t> openGroups_;
+  std::vector<QuadCommand> quads_;
+  std::vector<std::function<void()>> customs_;
+  std::vector<GroupCommand> groups_;
+
+  std::vector<const QuadCommand*> batch_;
+  std::vector<Vertex> vertices_;
+  std::vector<Mat4> projections_;
+  unsigned projectionSerial_ = 1;
+  bool executing_ = false;
+
+  GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
+  GLuint boundProgram_ = 0;
+  GLuint boundTexture_ = 0;
+  BlendFunc boundBlend_{0, 0};
+  bool attributesReady_ = false;
+  uint64_t drawCalls_ = 0;
+};
+
+}  // namespace engine

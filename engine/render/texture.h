@@ -1,0 +1,67 @@
+// GL textures (linear filtering, clamped, any size) and the cache that loads each picture file once.
+//
+// A texture's content size is its size in points: a picture file's pixel size, or the size a render target
+// was asked for. A missing or undecodable picture gives one warning naming the file (once per file) and no
+// texture; callers draw nothing.
+//   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Image;
+
+class Texture final : public Ref {
+ public:
+  static Texture* createWithImage(const Image* image) { return make<Texture>(image); }
+  bool init(const Image* image);
+  // An empty RGBA texture for a render target; its rows are stored bottom-up.
+  bool initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize);
+
+  GLuint id() const { return texture_; }
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  Size contentSize() const { return contentSize_; }
+  bool isPremultiplied() const { return premultiplied_; }
+  // Render-target textures hold their bottom row first; sprites flip them so that they show upright.
+  bool isBottomUp() const { return bottomUp_; }
+
+  Texture() = default;
+  ~Texture() override;
+
+ private:
+  bool allocate(int pixelWidth, int pixelHeight, const void* pixels);
+
+  GLuint texture_ = 0;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
+  Size contentSize_;
+  bool premultiplied_ = true;
+  bool bottomUp_ = false;
+};
+
+class TextureCache final {
+ public:
+  static TextureCache& instance();
+
+  // The texture of a picture file, loaded on first use; nullptr (one warning per file) when it cannot be.
+  Texture* addImage(const std::string& file);
+  // The file a cached texture was loaded from, or "" for textures made otherwise.
+  std::string fileOf(const Texture* texture) const;
+  // Drops the cache's references (textures still used by sprites live on) and forgets failed files.
+  void clear();
+
+ private:
+  std::unordered_map<std::string, RefPtr<Texture>> textures_;
+  std::unordered_set<std::string> failed_;
+};
+
+}  // namespace engine
