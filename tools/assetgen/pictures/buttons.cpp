@@ -1,0 +1,74 @@
+// Round buttons with pictograms and the spelling test's letter tiles.
+#include <array>
+
+#include "generator.h"
+#include "pictures/kit.h"
+
+namespace assetgen::pictures {
+namespace {
+
+namespace palette = art::palette;
+
+struct RoundButton {
+  const char* file;
+  Icon icon;
+  Rgba colour;
+  int size;  // picture side in pixels; the touch box of the button
+};
+
+// 100 px buttons sit in the screen corners; yes and no are larger since they are the pop-up's only choice,
+// and play is the biggest thing on the main menu.
+constexpr std::array kRoundButtons{
+    RoundButton{"btn_back.png", Icon::Back, palette::orange, 100},
+    RoundButton{"btn_home.png", Icon::Home, palette::blue, 100},
+    RoundButton{"btn_next.png", Icon::Next, palette::green, 100},
+    RoundButton{"btn_level.png", Icon::Level, palette::purple, 100},
+    RoundButton{"btn_yes.png", Icon::Yes, palette::green, 118},
+    RoundButton{"btn_no.png", Icon::No, palette::red, 118},
+    RoundButton{"btn_play.png", Icon::Play, palette::green, 190},
+};
+
+void writeRoundButtons(const std::filesystem::path& dir) {
+  for (const auto& button : kRoundButtons) {
+    Canvas c(button.size, button.size);
+    const double r = button.size * 0.44;
+    const double cx = button.size / 2.0;
+    const double cy = button.size / 2.0 - r * 0.06;
+    roundButton(c, cx, cy, r, button.colour);
+    icon(c, button.icon, cx + (button.icon == Icon::Play ? r * 0.08 : 0), cy, r * 1.05);
+    save(c, dir, button.file);
+  }
+}
+
+// The tiles carry no letter: the game writes it on them in white, so each face is dark enough for white text.
+void writeWordTiles(const std::filesystem::path& dir) {
+  constexpr int kSide = 86;
+  {
+    Canvas c(kSide, kSide);
+    cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::blue);
+    save(c, dir, "btn_word.png");
+  }
+  {
+    Canvas c(kSide, kSide);
+    cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::green);
+    save(c, dir, "btn_word_selected.png");
+  }
+  {
+    // An empty gap: a sunken slot with a dashed edge that asks to be filled.
+    Canvas c(kSide, kSide);
+    c.roundedRect(5, 5, kSide - 10, kSide - 12, 16);
+    c.fillOutlined(art::hex(0xe9ddf2), palette::ink, 4);
+    const double dash[] = {9, 7};
+    cairo_set_dash(c.cr(), dash, 2, 0);
+    c.roundedRect(14, 14, kSide - 28, kSide - 30, 10);
+    c.outline(palette::purple, 3);
+    cairo_set_dash(c.cr(), nullptr, 0, 0);
+    save(c, dir, "btn_word_back.png");
+  }
+}
+
+const Registration kButtons{"buttons", writeRoundButtons};
+const Registration kWordTiles{"word tiles", writeWordTiles};
+
+}  // namespace
+}  // namespace assetgen::pictures
