@@ -1,2 +1,111 @@
-// The desktop host: parses the command line, opens the window and runs the game.
-int main() { return 0; }
+// The desktop host: parses the command line, opens the window and runs the game in it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/director.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/random.h"
+#include "engine/platform/store.h"
+#include "engine/platform/window.h"
+#include "host/game_entry.h"
+#include "host/host_methods.h"
+#include "host/options.h"
+#include "host/run_loop.h"
+#include "host/session.h"
+
+namespace {
+
+constexpr int kStatusBadCommandLine = 2;
+constexpr int kStatusNoWindow = 1;
+
+int refuse(const std::string& error) {
+  std::fprintf(stderr, "plumvale: %s\n%s", error.c_str(), host::usage().c_str());
+  return kStatusBadCommandLine;
+}
+
+std::string executableDir() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : self.parent_path().string();
+}
+
+std::string resourceDir(const host::Options& options) {
+  if (!options.resources.empty()) return options.resources;
+  const auto candidates = host::defaultResourceDirs(executableDir());
+  for (const std::string& dir : candidates)
+    if (std::filesystem::is_directory(dir)) return dir;
+  return candidates.front();
+}
+
+// Answers get standard output to themselves: whatever else writes there (a library's chatter) goes to
+// standard error instead.
+std::FILE* takeStandardOutput() {
+  const int answers = dup(STDOUT_FILENO);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  return fdopen(answers, "w");
+}
+
+void setUpServices(const host::Options& options) {
+  engine::setResourceRoot(resourceDir(options));
+  engine::Store::instance().open(
+      options.dataDir.empty() ? host::defaultDataDir([](const char* name) { return std::getenv(name); })
+                              : options.dataDir);
+  if (options.seed) engine::Random::instance().seed(*options.seed);
+  if (options.clock) engine::Clock::instance().useVirtual(*options.clock);
+}
+
+engine::WindowOptions windowOptions(const host::Options& options, const engine::SurfaceAttributes& surface) {
+  engine::WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.contentScale = options.contentScale.value_or(0);
+  window.fullscreen = options.fullscreen;
+  window.headless = options.headless;
+  window.surface = surface;
+  return window;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const host::ParseResult parsed = host::parseOptions({argv + 1, argv + argc});
+  if (parsed.help) {
+    std::fputs(host::usage().c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.error.empty()) return refuse(parsed.error);
+  const host::Options& options = parsed.options;
+  std::ifstream script;
+  if (!options.script.empty()) {
+    script.open(options.script);
+    if (!script) return refuse("cannot read the script '" + options.script + "'");
+  }
+  std::FILE* answers = options.automated() ? takeStandardOutput() : nullptr;
+
+  setUpServices(options);
+  host::GameEntry entry = host::makeGameEntry();
+  const std::unique_ptr<engine::Window> window = engine::Window::open(windowOptions(options, entry.surface));
+  if (!window) return kStatusNoWindow;
+  engine::Director& director = engine::Director::instance();
+  director.setView(window.get());
+  director.setApplication(entry.application.get());
+
+  host::Session session(*window);
+  host::installHostMethods(entry.hostClassPath, [&session] { session.requestExit(); });
+  entry.application->applicationDidFinishLaunching();
+  if (options.automated())
+    host::runCommands(session, *window, options.control ? std::cin : script, answers);
+  else
+    host::runWindow(session, *window, options.fast);
+
+  director.reset();
+  director.setApplication(nullptr);
+  director.setView(nullptr);
+  return 0;
+}

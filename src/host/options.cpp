@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #ifndef PLUMVALE_INSTALL_RESOURCES
 #define PLUMVALE_INSTALL_RESOURCES "/usr/local/share/plumvale/resources"
@@ -49,10 +50,13 @@ bool parseContentScale(std::string_view text, Options& options, std::string& err
   return true;
 }
 
-bool parseUnsigned(std::string_view flag, std::string_view text, std::optional<uint64_t>& value,
+template <class T>
+bool parseUnsigned(std::string_view flag, std::string_view text, std::optional<T>& value,
                    std::string& error) {
-  uint64_t number = 0;
-  if (!parseNumber(text, number)) {
+  T number = 0;
+  bool good = parseNumber(text, number);
+  if constexpr (std::is_signed_v<T>) good = good && number >= 0;
+  if (!good) {
     error = std::string(flag) + " wants a whole number of 0 or more, not '" + std::string(text) + "'";
     return false;
   }

@@ -19,9 +19,9 @@ struct Options {
   std::string dataDir;    // empty: the user's data directory
   bool fast = false;      // every frame exactly 1/60 s, as fast as the machine can
   std::optional<uint64_t> seed;
-  std::optional<uint64_t> clock;  // virtual clock start, in ticks
-  bool control = false;           // commands from standard input
-  std::string script;             // commands from this file
+  std::optional<int64_t> clock;  // virtual clock start, in ticks
+  bool control = false;          // commands from standard input
+  std::string script;            // commands from this file
 
   // The automation protocol runs, from standard input or from a script.
   bool automated() const { return control || !script.empty(); }

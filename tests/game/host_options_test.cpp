@@ -27,7 +27,7 @@ TEST(HostOptions, NoArgumentsGiveAResizableWindowOfDefaultSize) {
 TEST(HostOptions, EveryFlagSetsItsOption) {
   const auto result =
       parseOptions({"--headless", "--size", "800x600", "--content-scale=2", "--fullscreen", "--resources",
-                    "/r", "--data-dir=/d", "--seed", "42", "--clock", "18446744073709551615", "--fast"});
+                    "/r", "--data-dir=/d", "--seed", "42", "--clock", "9223372036854775807", "--fast"});
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -38,7 +38,7 @@ TEST(HostOptions, EveryFlagSetsItsOption) {
   EXPECT_EQ(o.resources, "/r");
   EXPECT_EQ(o.dataDir, "/d");
   EXPECT_EQ(o.seed, 42u);
-  EXPECT_EQ(o.clock, 18446744073709551615u);
+  EXPECT_EQ(o.clock, 9223372036854775807);
   EXPECT_TRUE(o.fast);
 }
 
@@ -77,7 +77,8 @@ const BadCommandLine kBadCommandLines[] = {
     {{"--content-scale", "1.5x"}, "--content-scale wants"},
     {{"--seed", "-1"}, "--seed wants a whole number"},
     {{"--seed", "12ab"}, "--seed wants"},
-    {{"--clock", "99999999999999999999"}, "--clock wants"},
+    {{"--clock", "9223372036854775808"}, "--clock wants"},
+    {{"--clock", "-5"}, "--clock wants"},
     {{"--data-dir="}, "--data-dir wants a path"},
     {{"--headless=yes"}, "--headless takes no value"},
     {{"--control", "--script", "x"}, "cannot be used together"},

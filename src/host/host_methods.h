@@ -1,0 +1,20 @@
+// The host activity's methods as the desktop gives them: leaving the app and sharing its link.
+//
+// "exitGame" flushes the store and asks the run loop to close the window and end with status 0;
+// "ShareAppLinkAndroidJNI" puts the app's link on the clipboard and says so on standard error. Every other
+// method of the phone's host activity stays missing, so calling it does nothing, as on a phone whose host
+// lacks it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace host {
+
+// The address shared for the app: its store page.
+inline constexpr const char* kAppLink = "https://plumvale.org/app";
+
+// Registers the methods under `classPath` with the engine's host bridge; `requestExit` ends the run.
+void installHostMethods(const std::string& classPath, std::function<void()> requestExit);
+
+}  // namespace host

@@ -1,0 +1,123 @@
+// Carrying out the automation protocol's commands.
+#include "host/session.h"
+
+#include <cmath>
+
+#include "engine/base/event_log.h"
+#include "engine/director.h"
+#include "engine/platform/window.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "host/json.h"
+#include "host/state_hook.h"
+#include "host/tree_json.h"
+
+namespace host {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+// The protocol speaks of one finger.
+constexpr int kTouchId = 0;
+
+constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
+                                          engine::TouchPhase::Ended, engine::TouchPhase::Cancelled};
+
+struct KeyName {
+  std::string_view name;
+  const char* sdlName;  // as engine::keyCodeFromName knows it; nullptr: the device back key
+};
+
+// Escape and Backspace are the device back key on the desktop, as in the window.
+constexpr KeyName kKeyNames[] = {{"back", nullptr},   {"escape", nullptr}, {"backspace", nullptr},
+                                 {"enter", "Return"}, {"space", "Space"},  {"tab", "Tab"}};
+
+engine::KeyCode keyCode(const std::string& name) {
+  for (const KeyName& key : kKeyNames)
+    if (key.name == name) return key.sdlName ? engine::keyCodeFromName(key.sdlName) : engine::kKeyBack;
+  return engine::keyCodeFromName(name);
+}
+
+engine::Director& director() {
+  return engine::Director::instance();
+}
+
+// Game time is a sum of float frame lengths; the answer gives it to the microsecond, like the events.
+double roundedSeconds(double seconds) {
+  return std::round(seconds * 1e6) / 1e6;
+}
+
+}  // namespace
+
+void Session::runFrames(int frames) {
+  for (int i = 0; i < frames && !exitRequested_; ++i) director().drawFrame(kFrameSeconds);
+}
+
+std::string Session::execute(const Command& command) {
+  return std::visit([this](const auto& c) { return answer(c); }, command);
+}
+
+std::string Session::answer(const command::Step& step) {
+  runFrames(step.frames);
+  return JsonObject().addBool("ok", true).addNumber("t", roundedSeconds(director().gameTime())).str();
+}
+
+std::string Session::answer(const command::Touch& touch) {
+  director().inputQueue().pushTouch(kPhases[static_cast<int>(touch.phase)], kTouchId, {touch.x, touch.y});
+  return okAnswer();
+}
+
+std::string Session::answer(const command::Tap& tap) {
+  director().inputQueue().pushTouch(engine::TouchPhase::Began, kTouchId, {tap.x, tap.y});
+  runFrames(1);
+  director().inputQueue().pushTouch(engine::TouchPhase::Ended, kTouchId, {tap.x, tap.y});
+  runFrames(1);
+  return okAnswer();
+}
+
+std::string Session::answer(const command::Key& key) {
+  const engine::KeyCode code = keyCode(key.name);
+  director().inputQueue().pushKey(code, true);
+  director().inputQueue().pushKey(code, false);
+  return okAnswer();
+}
+
+std::string Session::answer(const command::Tree&) {
+  const engine::Scene* scene = director().runningScene();
+  if (!scene) return errorAnswer("no scene is running");
+  return JsonObject()
+      .addBool("ok", true)
+      .addRaw("tree", treeToJson(*scene, director().winSize().height))
+      .str();
+}
+
+std::string Session::answer(const command::State&) {
+  return JsonObject().addBool("ok", true).addRaw("state", currentState()).str();
+}
+
+std::string Session::answer(const command::Events&) {
+  std::string list = "[";
+  for (const engine::Event& event : engine::EventLog::instance().take()) {
+    if (list.size() > 1) list += ',';
+    list += engine::EventLog::toJson(event);
+  }
+  return JsonObject().addBool("ok", true).addRaw("events", list + "]").str();
+}
+
+std::string Session::answer(const command::Shot& shot) {
+  const engine::Image* image = director().screenshot();
+  if (!image || !image->saveToPng(shot.file)) return errorAnswer("cannot write '" + shot.file + "'");
+  return okAnswer();
+}
+
+std::string Session::answer(const command::Resize& resize) {
+  window_.resize(resize.width, resize.height);
+  return okAnswer();
+}
+
+std::string Session::answer(const command::Quit&) {
+  requestExit();
+  return okAnswer();
+}
+
+}  // namespace host

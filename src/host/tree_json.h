@@ -1,0 +1,16 @@
+// The scene tree as JSON for the automation protocol's `tree` command.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace host {
+
+// NODE: {"class":..,"name":..,"tag":..,"z":..,"visible":..,"opacity":..,"texture":.. (sprites),
+// "text":.. (labels),"box":[LEFT,TOP,WIDTH,HEIGHT],"actions":N,"children":[NODE...]}.
+// The box is the node's content rectangle in window points with the origin at the top left, like touches;
+// `windowHeight` is the window's height in points.
+std::string treeToJson(const engine::Node& node, float windowHeight);
+
+}  // namespace host

@@ -1,0 +1,73 @@
+// The `tree` command's JSON: every node's fields, sprites' textures, and boxes in top-left window points.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/sprite.h"
+#include "host/tree_json.h"
+#include "tests/support/gl_context.h"
+
+namespace {
+
+constexpr float kWindowHeight = 768;
+
+class HostTreeJson : public engine::test::DirectorTest {};
+
+TEST_F(HostTreeJson, NodesCarryTheirFieldsAndChildrenInDrawingOrder) {
+  auto* root = engine::Node::create();
+  auto* back = engine::Node::create();
+  auto* front = engine::Node::create();
+  root->addChild(front, 3, "front");
+  root->addChild(back, -1, 42);
+  front->setVisible(false);
+  front->setOpacity(128);
+
+  const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
+  EXPECT_EQ(tree["class"], "Node");
+  EXPECT_EQ(tree["tag"], engine::Node::kNoTag);
+  EXPECT_EQ(tree["actions"], 0);
+  EXPECT_FALSE(tree.contains("texture"));
+  EXPECT_FALSE(tree.contains("text"));
+  ASSERT_EQ(tree["children"].size(), 2u);
+  const auto& first = tree["children"][0];
+  EXPECT_EQ(first["tag"], 42);
+  EXPECT_EQ(first["z"], -1);
+  EXPECT_EQ(first["visible"], true);
+  EXPECT_EQ(first["opacity"], 255);
+  const auto& second = tree["children"][1];
+  EXPECT_EQ(second["name"], "front");
+  EXPECT_EQ(second["z"], 3);
+  EXPECT_EQ(second["visible"], false);
+  EXPECT_EQ(second["opacity"], 128);
+  EXPECT_EQ(second["children"], nlohmann::json::array());
+}
+
+TEST_F(HostTreeJson, BoxesAreInWindowPointsFromTheTopLeft) {
+  auto* root = engine::Node::create();
+  auto* panel = engine::Node::create();
+  panel->setContentSize({100, 50});
+  panel->setPosition(10, 20);
+  auto* badge = engine::Node::create();
+  badge->setContentSize({10, 10});
+  badge->setPosition(5, 5);
+  badge->setScale(2);
+  root->addChild(panel);
+  panel->addChild(badge);
+
+  const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
+  const auto& panelJson = tree["children"][0];
+  EXPECT_EQ(panelJson["box"], nlohmann::json::parse("[10,698,100,50]"));
+  EXPECT_EQ(panelJson["children"][0]["box"], nlohmann::json::parse("[15,723,20,20]"));
+}
+
+TEST_F(HostTreeJson, SpritesNameTheirPictureFile) {
+  auto* root = engine::Node::create();
+  root->addChild(engine::Sprite::create("no_such_picture.png"));
+  root->addChild(engine::Sprite::createWithTexture(engine::Texture::white()));
+  const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
+  EXPECT_EQ(tree["children"][0]["class"], "Sprite");
+  EXPECT_EQ(tree["children"][0]["texture"], "no_such_picture.png");
+  EXPECT_EQ(tree["children"][1]["texture"], "");
+}
+
+}  // namespace
