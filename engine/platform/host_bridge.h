@@ -1,0 +1,81 @@
+// Calling the host activity's static methods: the few services native code cannot give itself (leaving
+// the app, sharing its link).
+//
+// A host method is named as Java names it: class path, method name and type signature. It takes nothing
+// or one text and gives back nothing or a text. Two backends: the desktop host's own registry of
+// handlers, and JNI for the phone app (host_bridge_jni.h, a library of its own). A missing method is
+// silent: the call does nothing and a text result is empty. Every call is recorded in the event log
+// ("host" with the method's name).
+//   auto registry = std::make_unique<engine::HostMethodRegistry>();
+//   registry->add({"org/plumvale/App", "exitGame", "()V"}, [](const std::string&) { quit(); return ""; });
+//   engine::HostBridge::instance().setBackend(std::move(registry));
+//   engine::HostBridge::instance().call({"org/plumvale/App", "exitGame", "()V"});
+#pragma once
+
+#include <compare>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct HostMethod {
+  std::string classPath;  // slash-separated: "org/plumvale/App"
+  std::string name;
+  std::string signature;  // Java type signature: "()V", "(Ljava/lang/String;)V", ...
+
+  auto operator<=>(const HostMethod&) const = default;
+};
+
+// The four shapes a host method can have.
+struct HostShape {
+  bool takesText = false;
+  bool returnsText = false;
+};
+// The shape of a signature: "()V", "()Ljava/lang/String;", "(Ljava/lang/String;)V" or
+// "(Ljava/lang/String;)Ljava/lang/String;"; nullopt for any other.
+std::optional<HostShape> hostShape(std::string_view signature);
+
+class HostBackend {
+ public:
+  virtual ~HostBackend() = default;
+  // Calls a method whose signature has a known shape; `argument` is used when it takes a text. Returns the
+  // text result, empty when the method gives none or cannot be found.
+  virtual std::string call(const HostMethod& method, const std::string& argument) = 0;
+};
+
+// The desktop host's methods: handlers keyed by class path, name and signature.
+class HostMethodRegistry final : public HostBackend {
+ public:
+  // Gets the text argument (empty when the method takes none); what it returns is the text result.
+  using Handler = std::function<std::string(const std::string& argument)>;
+
+  void add(HostMethod method, Handler handler);
+  std::string call(const HostMethod& method, const std::string& argument) override;
+
+ private:
+  std::map<HostMethod, Handler> handlers_;
+};
+
+class HostBridge final {
+ public:
+  // Starts with an empty registry: every method is missing.
+  static HostBridge& instance();
+
+  HostBridge();
+
+  void setBackend(std::unique_ptr<HostBackend> backend);
+  HostBackend& backend() { return *backend_; }
+
+  // Calls the method with `argument` when it takes a text. Returns its text result; empty when it gives
+  // none or is missing. A signature of another shape warns and calls nothing.
+  std::string call(const HostMethod& method, const std::string& argument = {});
+
+ private:
+  std::unique_ptr<HostBackend> backend_;
+};
+
+}  // namespace engine

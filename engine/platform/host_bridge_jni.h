@@ -1,0 +1,28 @@
+// The host bridge's backend for the phone app: static methods of the Java host activity, through JNI.
+//
+// Texts cross as UTF-16 (NewString, GetStringChars), so characters outside the Basic Multilingual Plane
+// survive; JNI's modified UTF-8 would not carry them. Calls must come from a thread attached to the Java
+// VM (the host's main thread is). A missing class or method clears Java's pending exception and does
+// nothing; so does a method that throws, with a warning. Built only into the engine_jni library.
+//   engine::HostBridge::instance().setBackend(std::make_unique<engine::JniHostBackend>(vm));
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+#include "engine/platform/host_bridge.h"
+
+namespace engine {
+
+class JniHostBackend final : public HostBackend {
+ public:
+  explicit JniHostBackend(JavaVM* vm) : vm_(vm) {}
+
+  std::string call(const HostMethod& method, const std::string& argument) override;
+
+ private:
+  JavaVM* vm_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// The host bridge with the desktop registry: arguments, results, missing methods, signatures, events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/event_log.h"
+#include "engine/base/log.h"
+#include "engine/platform/host_bridge.h"
+
+namespace {
+
+constexpr const char* kHost = "org/plumvale/Host";
+
+class HostBridgeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto registry = std::make_unique<engine::HostMethodRegistry>();
+    registry->add({kHost, "exitGame", "()V"}, [this](const std::string& argument) {
+      calls_.push_back("exitGame(" + argument + ")");
+      return std::string("ignored");
+    });
+    registry->add({kHost, "unzipResources", "(Ljava/lang/String;)V"}, [this](const std::string& argument) {
+      calls_.push_back("unzipResources(" + argument + ")");
+      return std::string();
+    });
+    registry->add({kHost, "getCashPath", "()Ljava/lang/String;"},
+                  [](const std::string&) { return std::string("/cache/\xE5\xAD\x97"); });
+    bridge_.setBackend(std::move(registry));
+    engine::EventLog::instance().clear();
+    engine::takeWarnings();
+  }
+
+  std::vector<std::string> calls_;
+  engine::HostBridge bridge_;
+};
+
+TEST_F(HostBridgeTest, CallsReachTheirHandlersWithTheirArguments) {
+  EXPECT_EQ(bridge_.call({kHost, "exitGame", "()V"}, "dropped"), "");
+  EXPECT_EQ(bridge_.call({kHost, "unzipResources", "(Ljava/lang/String;)V"}, "/sdcard/a.zip"), "");
+  EXPECT_EQ(bridge_.call({kHost, "getCashPath", "()Ljava/lang/String;"}), "/cache/\xE5\xAD\x97");
+  EXPECT_EQ(calls_, (std::vector<std::string>{"exitGame()", "unzipResources(/sdcard/a.zip)"}));
+  EXPECT_TRUE(engine::takeWarnings().empty());
+}
+
+TEST_F(HostBridgeTest, MissingMethodsAreSilent) {
+  const engine::HostMethod kMissing[] = {
+      {"org/plumvale/Other", "exitGame", "()V"},
+      {kHost, "ShareAppLinkAndroidJNI", "()V"},
+      {kHost, "exitGame", "(Ljava/lang/String;)V"},
+      {kHost, "getImageString", "()Ljava/lang/String;"},
+  };
+  for (const auto& method : kMissing) EXPECT_EQ(bridge_.call(method, "x"), "") << method.name;
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_TRUE(engine::takeWarnings().empty());
+  engine::HostBridge fresh;
+  EXPECT_EQ(fresh.call({kHost, "getCashPath", "()Ljava/lang/String;"}), "");
+}
+
+TEST_F(HostBridgeTest, OnlyTheFourShapesOfSignatureAreCalled) {
+  EXPECT_EQ(bridge_.call({kHost, "exitGame", "(I)V"}), "");
+  EXPECT_EQ(bridge_.call({kHost, "exitGame", "()"}), "");
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_EQ(engine::takeWarnings().size(), 2u);
+  EXPECT_TRUE(engine::hostShape("(Ljava/lang/String;)Ljava/lang/String;")->returnsText);
+  EXPECT_FALSE(engine::hostShape("()Ljava/lang/Object;"));
+}
+
+TEST_F(HostBridgeTest, EveryCallIsAnEventWithTheMethodName) {
+  bridge_.call({kHost, "exitGame", "()V"});
+  bridge_.call({kHost, "ShareAppLinkAndroidJNI", "()V"});
+  std::vector<std::string> lines;
+  for (const auto& event : engine::EventLog::instance().take())
+    lines.push_back(engine::EventLog::toJson(event));
+  EXPECT_EQ(lines, (std::vector<std::string>{R"({"type":"host","t":0,"method":"exitGame"})",
+                                             R"({"type":"host","t":0,"method":"ShareAppLinkAndroidJNI"})"}));
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The persistent store: round trips, defaults, damaged files, events, and the promise to survive a crash.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/event_log.h"
+#include "engine/base/log.h"
+#include "engine/platform/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<fs::path> corruptCopies(const fs::path& folder) {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("store.json.corrupt-")) copies.push_back(entry.path());
+  return copies;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ =
+        fs::path(::testing::TempDir()) / ("plumvale_store_" + std::to_string(::getpid())) / test->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    file_ = folder_ / engine::Store::kFileName;
+    engine::EventLog::instance().clear();
+    engine::takeWarnings();
+  }
+
+  void TearDown() override { fs::remove_all(folder_.parent_path()); }
+
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(StoreTest, KeysOfAnyCharactersRoundTripExactly) {
+  const std::vector<std::string> keys = {
+      "isGameInstallOnce",
+      "",
+      "with \"quotes\"",
+      "back\\slash",
+      "new\nline\r\ttab",
+      "\x01\x1f\x7f",
+      "caf\xC3\xA9 \xE5\xAD\x97 \xF0\x9F\x98\x80",
+      "{\"a\":1},[]:",
+      " spaces ",
+      "/\\u0041",
+  };
+  const std::vector<int32_t> numbers = {0, -5, 7, INT32_MIN, INT32_MAX};
+  {
+    engine::Store store;
+    EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Missing);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      store.setBool("b:" + keys[i], i % 2 == 0);
+      store.setInt("i:" + keys[i], numbers[i % numbers.size()]);
+    }
+    ASSERT_TRUE(store.flush());
+  }
+  engine::Store reread;
+  ASSERT_EQ(reread.open(folder_.string()), engine::StoreLoad::Loaded);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i]);
+    EXPECT_EQ(reread.getBool("b:" + keys[i]), i % 2 == 0);
+    EXPECT_EQ(reread.getInt("i:" + keys[i]), numbers[i % numbers.size()]);
+  }
+  EXPECT_TRUE(engine::takeWarnings().empty());
+}
+
+TEST_F(StoreTest, AbsentKeysAndTheOtherKindReadAsDefaults) {
+  engine::Store store;
+  store.open(folder_.string());
+  store.setBool("flag", true);
+  store.setInt("count", 3);
+  EXPECT_FALSE(store.getBool("absent"));
+  EXPECT_EQ(store.getInt("absent"), 0);
+  EXPECT_FALSE(store.getBool("count"));
+  EXPECT_EQ(store.getInt("flag"), 0);
+  store.setInt("flag", 4);  // a key changes kind when written as the other kind
+  EXPECT_EQ(store.getInt("flag"), 4);
+  EXPECT_FALSE(store.getBool("flag"));
+}
+
+TEST_F(StoreTest, SetsAndFlushesAreEvents) {
+  engine::Store store;
+  store.setBool("SeqHint", true);
+  store.setInt("TotalCoin", -5);
+  store.flush();
+  std::vector<std::string> lines;
+  for (const auto& event : engine::EventLog::instance().take())
+    lines.push_back(engine::EventLog::toJson(event));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       R"({"type":"store-set","t":0,"key":"SeqHint","value":true})",
+                       R"({"type":"store-set","t":0,"key":"TotalCoin","value":-5})",
+                       R"({"type":"store-flush","t":0})",
+                   }));
+}
+
+TEST_F(StoreTest, AStoreNeverOpenedStaysInMemory) {
+  engine::Store store;
+  store.setBool("flag", true);
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(store.getBool("flag"));
+  EXPECT_TRUE(store.path().empty());
+  EXPECT_TRUE(engine::takeWarnings().empty());
+}
+
+TEST_F(StoreTest, FlushMakesTheDataFolder) {
+  const fs::path nested = folder_ / "xdg" / "plumvale";
+  engine::Store store;
+  EXPECT_EQ(store.open(nested.string()), engine::StoreLoad::Missing);
+  store.setInt("hint1", 4);
+  ASSERT_TRUE(store.flush());
+  engine::Store reread;
+  EXPECT_EQ(reread.open(nested.string()), engine::StoreLoad::Loaded);
+  EXPECT_EQ(reread.getInt("hint1"), 4);
+}
+
+TEST_F(StoreTest, WellFormedFilesLoad) {
+  struct Case {
+    const char* text;
+    const char* key;
+    int32_t number;
+  };
+  const Case cases[] = {
+      {"{}", "a", 0},
+      {" \n{ \"a\" : -2147483648 , \"b\":false }\r\n\t", "a", INT32_MIN},
+      {"{\"\\u00e9\\ud83d\\ude00\\/\":12}", "\xC3\xA9\xF0\x9F\x98\x80/", 12},
+      {"{\"a\":0,\"b\":true}", "a", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    writeText(file_, c.text);
+    engine::Store store;
+    EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Loaded);
+    EXPECT_EQ(store.getInt(c.key), c.number);
+  }
+}
+
+TEST_F(StoreTest, ACorruptFileGivesDefaultsAndIsKeptAside) {
+  const char* const cases[] = {
+      "",
+      "{",
+      "{\"flag\":true",
+      "{\"flag\":tru}",
+      "{\"flag\":true,}",
+      "{\"flag\":true} trailing",
+      "[]",
+      "{\"flag\":\"yes\"}",
+      "{\"flag\":1.5}",
+      "{\"flag\":1e3}",
+      "{\"flag\":null}",
+      "{\"flag\":{}}",
+      "{\"flag\":01}",
+      "{\"flag\":-}",
+      "{\"flag\":2147483648}",
+      "{\"flag\":-2147483649}",
+      "{\"flag\":true,\"flag\":false}",
+      "{flag:true}",
+      "{\"\\ud800\":true}",
+      "{\"\\udc00x\":true}",
+      "{\"\\x\":true}",
+      "{\"tab\there\":true}",
+      "\xEF\xBB\xBF{\"flag\":true}",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    writeText(file_, text);
+    engine::Store store;
+    EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Corrupt);
+    EXPECT_FALSE(store.getBool("flag"));
+    EXPECT_EQ(engine::takeWarnings().size(), 1u);
+    EXPECT_FALSE(fs::exists(file_));
+    const auto copies = corruptCopies(folder_);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readText(copies[0]), text);
+    fs::remove(copies[0]);
+  }
+}
+
+TEST_F(StoreTest, TheGameGoesOnAfterACorruptFile) {
+  writeText(file_, "{\"isGameInstallOnce\":tr");
+  engine::Store store;
+  ASSERT_EQ(store.open(folder_.string()), engine::StoreLoad::Corrupt);
+  store.setBool("isGameInstallOnce", true);
+  ASSERT_TRUE(store.flush());
+  engine::Store reread;
+  EXPECT_EQ(reread.open(folder_.string()), engine::StoreLoad::Loaded);
+  EXPECT_TRUE(reread.getBool("isGameInstallOnce"));
+  EXPECT_EQ(corruptCopies(folder_).size(), 1u);
+}
+
+TEST_F(StoreTest, AnUnreadableStoreGivesDefaults) {
+  fs::create_directory(file_);  // a folder in the file's place cannot be read, even by root
+  engine::Store store;
+  EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Unreadable);
+  EXPECT_FALSE(store.getBool("flag"));
+  EXPECT_EQ(engine::takeWarnings().size(), 1u);
+  EXPECT_TRUE(corruptCopies(folder_).empty());
+}
+
+TEST_F(StoreTest, AFlushThatCannotWriteWarns) {
+  const fs::path blocked = folder_ / "blocked";
+  writeText(blocked, "a file where the data folder should be");
+  engine::Store store;
+  store.open(blocked.string());
+  engine::takeWarnings();
+  store.setBool("flag", true);
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(engine::takeWarnings().size(), 1u);
+  EXPECT_TRUE(store.getBool("flag"));
+}
+
+// A child flushes generation after generation, every key holding the generation's number; the parent
+// kills it at a random moment after its first flush. Whenever it dies, the file must hold one whole
+// generation, newer than the one the child started from.
+TEST_F(StoreTest, AKillAtAnyMomentLeavesTheOldOrTheNewContents) {
+  constexpr int kKills = 200;
+  constexpr int kKeys = 20;
+  auto key = [](int k) { return "key " + std::to_string(k) + " \"\xE5\xAD\x97\""; };
+  {
+    engine::Store store;
+    store.open(folder_.string());
+    for (int k = 0; k < kKeys; ++k) store.setInt(key(k), 0);
+    store.setBool("odd", false);
+    ASSERT_TRUE(store.flush());
+  }
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> pause(0, 3000);  // microseconds
+  int lastGeneration = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Store store;
+      store.open(folder_.string());
+      for (int generation = store.getInt(key(0)) + 1;; ++generation) {
+        for (int k = 0; k < kKeys; ++k) store.setInt(key(k), generation);
+        store.setBool("odd", generation % 2 == 1);
+        store.flush();
+        engine::EventLog::instance().clear();
+        if (started[1] >= 0 && ::write(started[1], "!", 1) == 1) started[1] = -1;
+      }
+    }
+    ::close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(started[0], &signal, 1), 1);
+    ::close(started[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    engine::Store store;
+    ASSERT_EQ(store.open(folder_.string()), engine::StoreLoad::Loaded) << "after kill " << kill;
+    const int generation = store.getInt(key(0));
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store.getInt(key(k)), generation) << "after kill " << kill;
+    ASSERT_EQ(store.getBool("odd"), generation % 2 == 1);
+    ASSERT_GT(generation, lastGeneration);
+    lastGeneration = generation;
+  }
+  EXPECT_TRUE(engine::takeWarnings().empty());
+}
+
+}  // namespace
