@@ -1,0 +1,126 @@
+// Writes the pictures of things: tracing rewards, phonics pictures, counting groups, category pictures.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "art/canvas.h"
+#include "emoji/catalogue.h"
+#include "emoji/sticker.h"
+#include "emoji/word_lists.h"
+#include "generator.h"
+
+namespace assetgen::emoji {
+
+namespace {
+
+std::string numbered(std::string_view prefix, int n) {
+  return std::string(prefix) + std::to_string(n) + ".png";
+}
+
+void writeSticker(const std::filesystem::path& file, std::string_view word, int side) {
+  art::Canvas canvas(side, side);
+  drawSticker(canvas.cr(), thingFor(word).art, side / 2.0, side / 2.0, side);
+  canvas.savePng(file);
+}
+
+// A list of words written as prefix + number, each picture a square of `side` pixels. The sides follow
+// the slots: the tracing reward stands alone over the blurred letter (about half the screen's height),
+// the spelling board and word-matching card shrink what is larger than their frames, and the picture
+// view shows its small pictures at a quarter to a third of their size and the chosen one at 0.7.
+struct PictureList {
+  std::string_view job;
+  std::string_view prefix;
+  std::span<const std::string_view> words;
+  int side;
+};
+
+constexpr std::array<PictureList, 5> kPictureLists{{
+    {"tracing reward pictures", "img_", kTracingWords, 400},
+    {"animal pictures", "animal_", kAnimals, 300},
+    {"animal picture-view pictures", "level_animal_", kAnimals, 640},
+    {"vegetable pictures", "vegetable_", kVegetables, 600},
+    {"fruit pictures", "fruit_", kFruits, 500},
+}};
+
+void writeList(const PictureList& list, const std::filesystem::path& dir) {
+  for (size_t i = 0; i < list.words.size(); ++i) {
+    writeSticker(dir / numbered(list.prefix, static_cast<int>(i) + 1), list.words[i], list.side);
+  }
+}
+
+// The phonics board holds five pictures of about 140 points, one in the lower middle and four in the
+// corners, each with its word image beside it.
+constexpr int kPhonicsSide = 140;
+
+void writePhonicsPictures(const std::filesystem::path& dir) {
+  for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
+    for (size_t k = 0; k < kPhonicsWords[letter].size(); ++k) {
+      const std::string name = "phonice_" + std::to_string(letter + 1) + "_" + std::to_string(k + 1) + ".png";
+      writeSticker(dir / name, kPhonicsWords[letter][k], kPhonicsSide);
+    }
+  }
+}
+
+// n things in centred rows, with the row count that lets each thing be largest; fuller rows on top.
+void drawGroup(art::Canvas& canvas, std::string_view word, int count) {
+  const Art& art = thingFor(word).art;
+  int bestRows = 1;
+  double bestCell = 0;
+  for (int rows = 1; rows <= count; ++rows) {
+    const int perRow = (count + rows - 1) / rows;
+    const double cell =
+        std::min(static_cast<double>(canvas.width()) / perRow, static_cast<double>(canvas.height()) / rows);
+    if (cell > bestCell) {
+      bestCell = cell;
+      bestRows = rows;
+    }
+  }
+  const int perRow = (count + bestRows - 1) / bestRows;
+  const double top = (canvas.height() - bestCell * bestRows) / 2;
+  for (int row = 0, placed = 0; row < bestRows; ++row) {
+    const int inRow = std::min(perRow, count - placed);
+    const double left = (canvas.width() - bestCell * inRow) / 2;
+    for (int i = 0; i < inRow; ++i, ++placed) {
+      drawSticker(canvas.cr(), art, left + bestCell * (i + 0.5), top + bestCell * (row + 0.5), bestCell);
+    }
+  }
+}
+
+// The number phonics board has room for a wide picture beside or below the word and numeral; the
+// matching board's right card holds its group inside its frame at the picture's own size.
+struct GroupList {
+  std::string_view prefix;
+  int width;
+  int height;
+};
+
+constexpr std::array<GroupList, 2> kGroupLists{{{"phonics_img_", 460, 280}, {"obj_", 260, 170}}};
+
+void writeGroups(const std::filesystem::path& dir) {
+  for (const auto& list : kGroupLists) {
+    for (size_t i = 0; i < kCountingThings.size(); ++i) {
+      art::Canvas canvas(list.width, list.height);
+      drawGroup(canvas, kCountingThings[i], static_cast<int>(i) + 1);
+      canvas.savePng(dir / numbered(list.prefix, static_cast<int>(i) + 1));
+    }
+  }
+}
+
+// One job per list, so that the large category pictures spread over the cores.
+const bool kRegistered = [] {
+  for (const auto& list : kPictureLists) {
+    registry().push_back(
+        {std::string(list.job), [&list](const std::filesystem::path& dir) { writeList(list, dir); }});
+  }
+  registry().push_back({"phonics pictures", &writePhonicsPictures});
+  registry().push_back({"counting pictures", &writeGroups});
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace assetgen::emoji

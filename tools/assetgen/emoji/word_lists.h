@@ -1,0 +1,63 @@
+// The words the game shows as pictures and word images, in the order their file numbers follow.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace assetgen::emoji {
+
+// The tracing reward of letter n ("A for Apple"): picture img_n.
+inline constexpr std::array<std::string_view, 26> kTracingWords{
+    "Apple", "Ball",  "Cat",      "Dog",    "Elephant", "Fish",      "Grapes",  "Hen",   "Ice cream",
+    "Jug",   "Kite",  "Lion",     "Monkey", "Nest",     "Orange",    "Peacock", "Queen", "Rabbit",
+    "Ship",  "Tiger", "Umbrella", "Van",    "Watch",    "Xylophone", "Yak",     "Zebra"};
+
+// Five things per letter that start with it, for the letter phonics board; the tracing word comes first.
+inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
+    {"Apple", "Ant", "Airplane", "Avocado", "Anchor"},
+    {"Ball", "Balloon", "Banana", "Bee", "Bus"},
+    {"Cat", "Cake", "Car", "Carrot", "Cow"},
+    {"Dog", "Duck", "Drum", "Door", "Dolphin"},
+    {"Elephant", "Egg", "Eagle", "Ear", "Eye"},
+    {"Fish", "Frog", "Fox", "Flower", "Fries"},
+    {"Grapes", "Giraffe", "Goat", "Guitar", "Gift"},
+    {"Hen", "Horse", "House", "Hat", "Heart"},
+    {"Ice cream", "Igloo", "Iguana", "Island", "Ice"},
+    {"Jug", "Jar", "Juice", "Jellyfish", "Jeans"},
+    {"Kite", "Key", "Kangaroo", "Koala", "Kiwi"},
+    {"Lion", "Lemon", "Leaf", "Ladybug", "Lollipop"},
+    {"Monkey", "Moon", "Mouse", "Mango", "Mushroom"},
+    {"Nest", "Nose", "Nut", "Noodles", "Needle"},
+    {"Orange", "Owl", "Octopus", "Onion", "Otter"},
+    {"Peacock", "Pig", "Penguin", "Pizza", "Pencil"},
+    {"Queen", "Quail", "Quilt", "Question", "Quill"},
+    {"Rabbit", "Rainbow", "Robot", "Rocket", "Rose"},
+    {"Ship", "Sun", "Star", "Snake", "Snail"},
+    {"Tiger", "Tree", "Train", "Turtle", "Tomato"},
+    {"Umbrella", "Unicorn", "UFO", "Uniform", "Utensils"},
+    {"Van", "Violin", "Volcano", "Vase", "Vest"},
+    {"Watch", "Whale", "Watermelon", "Worm", "Wolf"},
+    {"Xylophone", "X-ray", "Xmas tree", "Xerus", "Xmas bell"},
+    {"Yak", "Yo-yo", "Yarn", "Yacht", "Yam"},
+    {"Zebra", "Zero", "Zucchini", "Zipper", "Zigzag"},
+}};
+
+// Number n is shown as n of its own kind of thing, on the number phonics board and the matching board.
+inline constexpr std::array<std::string_view, 9> kCountingThings{
+    "Apple", "Chick", "Balloon", "Fish", "Star", "Flower", "Ladybug", "Strawberry", "Butterfly"};
+
+inline constexpr std::array<std::string_view, 9> kNumberWords{"One", "Two",   "Three", "Four", "Five",
+                                                              "Six", "Seven", "Eight", "Nine"};
+
+// The spelling categories' words; a word's picture number is its position plus one.
+inline constexpr std::array<std::string_view, 18> kAnimals{
+    "ANT",     "BEAR",    "COW",   "ELEPHANT", "HORSE",   "IGUANA",  "JAGUAR", "LION",  "MONKEY",
+    "OCTOPUS", "PENGUIN", "QUAIL", "SNAKE",    "UNICORN", "VAMPIRE", "YAK",    "ZEBRA", "ZIEGE"};
+inline constexpr std::array<std::string_view, 20> kVegetables{
+    "CORN",     "RADISH", "CARROT",   "EGGPLANT", "ZUCCHINI", "POTATO", "CAULIFLOWER",
+    "CUCUMBER", "YAM",    "CABBAGE",  "BEETROOT", "GARLIC",   "ONION",  "MUSHROOM",
+    "PUMPKIN",  "PEPPER", "BROCCOLI", "TOMATO",   "PEAS",     "CHILLI"};
+inline constexpr std::array<std::string_view, 10> kFruits{
+    "STRAWBERRY", "CHERRY", "MANGO", "ORANGE", "PEAR", "GUAVA", "GRAPES", "APPLE", "APRICOT", "BANANA"};
+
+}  // namespace assetgen::emoji
