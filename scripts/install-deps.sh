@@ -11,7 +11,7 @@ packages=(
   # asset generator
   libcairo2-dev librsvg2-dev libespeak-ng-dev libmp3lame-dev fonts-sil-andika
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth default-jdk-headless
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth default-jdk-headless
 )
 
 missing=()

@@ -1,0 +1,180 @@
+// Child-process plumbing for the end-to-end tests: spawning plumvale, its pipes, time-outs and exit status.
+#include "e2e/plumvale_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+// Software rendering on a loaded machine is slow; a hang still ends the test.
+constexpr auto kTimeout = std::chrono::seconds(60);
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Spawns the binary with its standard streams on the given descriptors; `closeInChild` are the parent's
+// ends of the pipes.
+pid_t spawn(const std::vector<std::string>& arguments, int input, int output, const std::string& errorFile,
+            const std::vector<int>& closeInChild) {
+  // A child that dies while we write must fail the test, not kill the test binary.
+  std::signal(SIGPIPE, SIG_IGN);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  for (int fd : closeInChild) posix_spawn_file_actions_addclose(&actions, fd);
+
+  std::vector<std::string> all{PLUMVALE_BINARY};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start " PLUMVALE_BINARY);
+  return pid;
+}
+
+// Waits for the child to end, killing it after the time-out.
+int waitFor(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "plumvale-e2e-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+PlumvaleProcess::PlumvaleProcess(const std::vector<std::string>& arguments, const std::string& dataDir)
+    : dataDir_(dataDir.empty() ? scratch_.path() + "/data" : dataDir) {
+  int toChild[2], fromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("cannot make pipes");
+  std::vector<std::string> all{"--headless", "--control", "--data-dir", dataDir_};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  pid_ = spawn(all, toChild[0], fromChild[1], scratch_.path() + "/stderr.txt", {toChild[1], fromChild[0]});
+  close(toChild[0]);
+  close(fromChild[1]);
+  input_ = toChild[1];
+  output_ = fromChild[0];
+}
+
+PlumvaleProcess::~PlumvaleProcess() {
+  closeInput();
+  if (status_ == -2) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  close(output_);
+}
+
+bool PlumvaleProcess::readLine(std::string& line) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  for (;;) {
+    if (const size_t end = buffered_.find('\n'); end != std::string::npos) {
+      line = buffered_.substr(0, end);
+      buffered_.erase(0, end + 1);
+      return true;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{output_, POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+    char chunk[4096];
+    const ssize_t got = read(output_, chunk, sizeof chunk);
+    if (got <= 0) return false;
+    buffered_.append(chunk, static_cast<size_t>(got));
+  }
+}
+
+std::string PlumvaleProcess::send(const std::string& line) {
+  const std::string text = line + "\n";
+  if (input_ < 0 || write(input_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return "";
+  std::string answer;
+  return readLine(answer) ? answer : "";
+}
+
+nlohmann::json PlumvaleProcess::command(const std::string& line) {
+  return nlohmann::json::parse(send(line), nullptr, /*allow_exceptions=*/false);
+}
+
+int PlumvaleProcess::quit() {
+  send("quit");
+  return wait();
+}
+
+void PlumvaleProcess::closeInput() {
+  if (input_ >= 0) close(input_);
+  input_ = -1;
+}
+
+int PlumvaleProcess::wait() {
+  if (status_ == -2) status_ = waitFor(pid_);
+  return status_;
+}
+
+std::string PlumvaleProcess::remainingOutput() {
+  wait();
+  std::string line, rest;
+  while (readLine(line)) rest += line + "\n";
+  return rest + std::exchange(buffered_, {});
+}
+
+std::string PlumvaleProcess::errorOutput() const {
+  return readFile(scratch_.path() + "/stderr.txt");
+}
+
+RunResult runPlumvale(const std::vector<std::string>& arguments) {
+  TempDir scratch;
+  const std::string outputFile = scratch.path() + "/stdout.txt";
+  const int input = open("/dev/null", O_RDONLY);
+  const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pid = spawn(arguments, input, output, scratch.path() + "/stderr.txt", {});
+  close(input);
+  close(output);
+  const int status = waitFor(pid);
+  return {status, readFile(outputFile), readFile(scratch.path() + "/stderr.txt")};
+}
+
+}  // namespace e2e
