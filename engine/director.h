@@ -61,7 +61,7 @@ class Director final {
   Scene* pendingScene() const { return pending_.get(); }
 
   // --- The frame loop --------------------------------------------------------------------------------
-  void drawFrame(float dt);
+  void drawFrame(double dt);
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double animationInterval() const { return animationInterval_; }
   // While stopped, drawFrame does nothing: no input, no updates, no drawing.
@@ -100,9 +100,10 @@ class Director final {
   void startScene(Scene* scene, float fadeSeconds);
   void finishFade();
   void deliverInput();
-  void advanceFade(float dt);
+  void advanceFade(double dt);
   void drawScene();
-  void drawFadeVeil();
+  // Queues what is on stage: the scene (or, in a fade's first half, the old one) and the fade's veil.
+  void queueStage();
   static void endScene(Scene* scene);
 
   View* view_ = nullptr;

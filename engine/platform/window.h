@@ -46,8 +46,10 @@ struct WindowOptions {
 };
 
 struct WindowEvents {
-  bool quit = false;     // the window was closed
-  bool resized = false;  // its size changed
+  bool quit = false;               // the window was closed
+  bool resized = false;            // its size changed
+  bool enteredBackground = false;  // minimised, or the system sent the app away
+  bool enteredForeground = false;  // restored
 };
 
 class Window final : public View {
@@ -65,6 +67,8 @@ class Window final : public View {
   WindowEvents pollEvents(InputQueue& input);
   // A new size in points (in headless mode the offscreen framebuffer follows).
   void resize(int width, int height);
+  // Pixels per point from now on (0: what the system gives); headless, the framebuffer follows.
+  void setContentScale(float scale);
   void setFullscreen(bool fullscreen);
   bool isFullscreen() const;
   bool isHeadless() const;

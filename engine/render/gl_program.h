@@ -22,6 +22,8 @@ namespace engine {
 
 enum VertexAttribute : GLuint { kAttributePosition = 0, kAttributeColor = 1, kAttributeTexCoord = 2 };
 
+using UniformValues = std::map<std::string, std::variant<int, float>>;
+
 class GLProgram final : public Ref {
  public:
   // Compiles and links; nullptr (and a warning with the compiler's log) on failure.
@@ -39,6 +41,10 @@ class GLProgram final : public Ref {
   // -1 when the program has no such active uniform.
   GLint uniformLocation(const std::string& name) const;
 
+  // Uploads `values`, and zero for every uniform an earlier call set that `values` lacks, so that one
+  // state's uniforms never leak into the drawing of another. The program must be in use.
+  void applyUniforms(const UniformValues& values);
+
   // The renderer uploads the projection only when it changed since this program last saw it.
   unsigned projectionSerial = 0;
 
@@ -48,12 +54,15 @@ class GLProgram final : public Ref {
  private:
   GLuint program_ = 0;
   mutable std::unordered_map<std::string, GLint> locations_;
+  UniformValues applied_;
 };
 
 // A program and the uniform values that go with one sprite (or any drawing that shares the state).
 class ProgramState final : public Ref {
  public:
   static ProgramState* create(GLProgram* program) { return make<ProgramState>(program); }
+  // The standard program without uniforms of its own, shared by plain tinted quads (colour layers, fades).
+  static ProgramState* plain();
   bool init(GLProgram* program);
 
   GLProgram* program() const { return program_.get(); }
@@ -62,11 +71,11 @@ class ProgramState final : public Ref {
   // Same program and same uniform values: quads drawn with either may share one draw call.
   bool sameAs(const ProgramState& other) const;
   // Uploads the uniform values to the program, which must be in use.
-  void applyUniforms() const;
+  void applyUniforms() const { program_->applyUniforms(uniforms_); }
 
  private:
   RefPtr<GLProgram> program_;
-  std::map<std::string, std::variant<int, float>> uniforms_;
+  UniformValues uniforms_;
 };
 
 }  // namespace engine

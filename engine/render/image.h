@@ -37,6 +37,8 @@ class Image final : public Ref {
   Color4B pixelAt(int x, int y) const;
 
   void premultiplyAlpha();
+  // Turns GL's bottom-up rows into top row first (and back).
+  void flipVertically();
   // Writes a PNG file; false (with a warning) when the file cannot be written.
   bool saveToPng(const std::string& path) const;
 

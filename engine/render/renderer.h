@@ -73,20 +73,25 @@ class Renderer final {
     std::function<void()> begin;
     std::function<void()> end;
   };
+  // Everything queued since the last run; queue 0 is the top level, the others belong to groups.
+  struct Pending {
+    std::vector<std::vector<Entry>> queues{1};
+    std::vector<QuadCommand> quads;
+    std::vector<std::function<void()>> customs;
+    std::vector<GroupCommand> groups;
+    std::vector<uint32_t> openGroups;
+  };
 
-  void runQueue(uint32_t queue);
-  void flushBatch();
+  void addEntry(float globalZ, Kind kind, size_t index);
+  void runQueue(Pending& pending, uint32_t queue);
   bool joinsBatch(const QuadCommand& quad) const;
+  void flushBatch();
+  void drawBatchSlice(size_t first, size_t count);
   void prepareGl();
-  void invalidateGlState();
+  void forgetGlState();
   void applyProjection(GLProgram& program);
 
-  std::vector<std::vector<Entry>> queues_;
-  std::vector<uint32_t> openGroups_;
-  std::vector<QuadCommand> quads_;
-  std::vector<std::function<void()>> customs_;
-  std::vector<GroupCommand> groups_;
-
+  Pending pending_;
   std::vector<const QuadCommand*> batch_;
   std::vector<Vertex> vertices_;
   std::vector<Mat4> projections_;

@@ -22,6 +22,9 @@ class Image;
 class Texture final : public Ref {
  public:
   static Texture* createWithImage(const Image* image) { return make<Texture>(image); }
+  // One opaque white pixel, made once: tinted quads (colour layers, the fade) draw with it.
+  static Texture* white();
+  bool init() { return true; }
   bool init(const Image* image);
   // An empty RGBA texture for a render target; its rows are stored bottom-up.
   bool initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize);

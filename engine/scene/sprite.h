@@ -55,6 +55,8 @@ class Sprite : public Node {
   void draw(Renderer& renderer, const AffineTransform& transform) override;
 
  private:
+  void showTexture(Texture* texture);
+
   RefPtr<Texture> texture_;
   std::string textureFile_;
   Rect textureRect_;

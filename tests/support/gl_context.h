@@ -22,7 +22,7 @@ class DirectorTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   // Runs `frames` frames of `dt` seconds each.
-  static void runFrames(int frames, float dt = 1.0f / 60);
+  static void runFrames(int frames, double dt = 1.0 / 60);
 };
 
 }  // namespace engine::test

@@ -1,0 +1,248 @@
+// The director: scene switches between frames, the fade, the frame's steps and the window's measures.
+#include "engine/director.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <limits>
+#include <typeinfo>
+
+#include "engine/action/action_manager.h"
+#include "engine/action/scheduler.h"
+#include "engine/base/event_log.h"
+#include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/platform/view.h"
+#include "engine/render/image.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+// dt is summed in floating point; a fade of 60 frames of 1/60 s must end on the 60th.
+constexpr double kFadeTolerance = 1e-6;
+
+// The screen's name for the scene event: a plain Scene stands for the screen layer it holds.
+std::string screenName(const Scene& scene) {
+  if (typeid(scene) == typeid(Scene) && !scene.children().empty())
+    return className(*scene.children().front());
+  return className(scene);
+}
+
+}  // namespace
+
+Director& Director::instance() {
+  static Director director;
+  return director;
+}
+
+Director::Director() {
+  // The services that scenes use when they end must outlive the director: construct them first.
+  EventDispatcher::instance();
+  ActionManager::instance();
+  Scheduler::instance();
+  Renderer::instance();
+  TextureCache::instance();
+  EventLog::instance().setTimeSource([this] { return gameTime_; });
+}
+
+Director::~Director() {
+  endScene(outgoing_.get());
+  endScene(running_.get());
+}
+
+Size Director::winSize() const {
+  return view_ ? view_->sizeInPoints() : Size();
+}
+
+Size Director::winSizeInPixels() const {
+  return view_ ? view_->sizeInPixels() : Size();
+}
+
+float Director::contentScaleFactor() const {
+  return view_ ? view_->contentScaleFactor() : 1.0f;
+}
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+  return {viewPoint.x, winSize().height - viewPoint.y};
+}
+
+Vec2 Director::convertToUI(Vec2 glPoint) const {
+  return {glPoint.x, winSize().height - glPoint.y};
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) {
+    warn("runWithScene: no scene");
+    return;
+  }
+  if (running_ || isInTransition() || switchAsked_)
+    replaceScene(scene, 0);
+  else
+    startScene(scene, 0);
+}
+
+void Director::replaceScene(Scene* scene, float fadeSeconds) {
+  if (!scene) {
+    warn("replaceScene: no scene");
+    return;
+  }
+  pending_ = scene;
+  pendingFade_ = fadeSeconds;
+  switchAsked_ = true;
+}
+
+void Director::applySceneSwitch() {
+  if (!switchAsked_ || isInTransition()) return;
+  switchAsked_ = false;
+  const RefPtr<Scene> next = std::move(pending_);
+  pending_.reset();
+  startScene(next.get(), pendingFade_);
+}
+
+void Director::startScene(Scene* scene, float fadeSeconds) {
+  const RefPtr<Scene> previous = running_;
+  running_ = scene;
+  EventDispatcher::instance().setInputRoot(nullptr);
+  if (previous && previous->isRunning()) previous->onExit();
+  if (previous && fadeSeconds > 0) {
+    outgoing_ = previous;
+    fadeDuration_ = fadeSeconds;
+    fadeElapsed_ = 0;
+    scene->onEnter();
+    return;
+  }
+  endScene(previous.get());
+  scene->onEnter();
+  EventDispatcher::instance().setInputRoot(scene);
+  EventLog::instance().record("scene", {{"class", screenName(*scene)}});
+}
+
+void Director::advanceFade(double dt) {
+  if (!isInTransition()) return;
+  fadeElapsed_ += dt;
+  if (fadeElapsed_ >= fadeDuration_ - kFadeTolerance) finishFade();
+}
+
+void Director::finishFade() {
+  endScene(outgoing_.get());
+  outgoing_.reset();
+  fadeDuration_ = 0;
+  fadeElapsed_ = 0;
+  EventDispatcher::instance().setInputRoot(running_.get());
+  EventLog::instance().record("scene", {{"class", screenName(*running_)}});
+}
+
+void Director::endScene(Scene* scene) {
+  if (!scene) return;
+  if (scene->isRunning()) scene->onExit();
+  scene->cleanup();
+}
+
+void Director::drawFrame(double dt) {
+  if (!animating_) return;
+  applySceneSwitch();
+  gameTime_ += dt;
+  ++frames_;
+  deliverInput();
+  Scheduler::instance().update(static_cast<float>(dt));
+  advanceFade(dt);
+  drawScene();
+  if (view_) view_->present();
+  ReleasePool::instance().drain();
+}
+
+void Director::deliverInput() {
+  EventDispatcher& dispatcher = EventDispatcher::instance();
+  for (const InputEvent& event : input_.take()) {
+    if (event.kind == InputEvent::Kind::Touch)
+      dispatcher.dispatchTouch(event.phase, event.touchId, event.viewPoint);
+    else
+      dispatcher.dispatchKey(event.key, event.pressed);
+  }
+}
+
+void Director::drawScene() {
+  if (!view_) return;
+  const Size pixels = winSizeInPixels();
+  glBindFramebuffer(GL_FRAMEBUFFER, view_->framebuffer());
+  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+  // Every frame starts with all channels writable, whatever a hit test left behind.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Renderer& renderer = Renderer::instance();
+  renderer.setProjection(winSize());
+  queueStage();
+  renderer.executeNow();
+}
+
+void Director::queueStage() {
+  Renderer& renderer = Renderer::instance();
+  if (!isInTransition()) {
+    if (running_) running_->visit(renderer, AffineTransform::identity());
+    return;
+  }
+  // Through black: the old scene darkens over the first half, the new one brightens over the second.
+  const double progress = fadeElapsed_ / fadeDuration_;
+  const bool firstHalf = progress < 0.5;
+  Scene* shown = firstHalf ? outgoing_.get() : running_.get();
+  shown->visit(renderer, AffineTransform::identity());
+  const double darkness = firstHalf ? progress * 2 : 2 - progress * 2;
+  const auto alpha = static_cast<uint8_t>(std::clamp(darkness, 0.0, 1.0) * 255 + 0.5);
+  const Size size = winSize();
+  const Color4B black{0, 0, 0, alpha};
+  const Quad veil = {{{{0, 0}, black, {0.5f, 0.5f}},
+                      {{size.width, 0}, black, {0.5f, 0.5f}},
+                      {{0, size.height}, black, {0.5f, 0.5f}},
+                      {{size.width, size.height}, black, {0.5f, 0.5f}}}};
+  renderer.addQuad(std::numeric_limits<float>::max(), Texture::white(), ProgramState::plain(),
+                   kBlendPremultiplied, veil);
+}
+
+Image* Director::screenshot() {
+  const Size size = winSize();
+  RefPtr<RenderTarget> target(
+      RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height)));
+  if (!target) return nullptr;
+  target->begin({0, 0, 0, 1});
+  queueStage();
+  target->end();
+  Renderer::instance().executeNow();
+  return target->readImage();
+}
+
+void Director::applicationDidEnterBackground() {
+  if (application_) application_->applicationDidEnterBackground();
+}
+
+void Director::applicationWillEnterForeground() {
+  if (application_) application_->applicationWillEnterForeground();
+}
+
+void Director::reset() {
+  input_.clear();
+  pending_.reset();
+  switchAsked_ = false;
+  endScene(outgoing_.get());
+  endScene(running_.get());
+  outgoing_.reset();
+  running_.reset();
+  fadeDuration_ = 0;
+  fadeElapsed_ = 0;
+  EventDispatcher& dispatcher = EventDispatcher::instance();
+  dispatcher.setInputRoot(nullptr);
+  dispatcher.resetTouches();
+  dispatcher.setEnabled(true);
+  animationInterval_ = 1.0 / 60;
+  animating_ = true;
+  displayStats_ = false;
+  gameTime_ = 0;
+  frames_ = 0;
+  ReleasePool::instance().drain();
+}
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+// The SDL2 window with its OpenGL ES 2.0 context, the headless framebuffer, and SDL events as engine input.
+#include "engine/platform/window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "engine/render/render_types.h"
+
+namespace engine {
+
+struct Window::State {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool headless = false;
+  float contentScale = 0;  // 0: what SDL reports
+  // Headless: the frame is drawn into this framebuffer of pointSize × contentScale pixels.
+  Size pointSize;
+  GLuint framebuffer = 0;
+  GLuint colorTexture = 0;
+  std::unordered_map<SDL_FingerID, int> fingers;
+
+  float scale() const { return contentScale > 0 ? contentScale : 1; }
+  Size headlessPixels() const {
+    return {std::round(pointSize.width * scale()), std::round(pointSize.height * scale())};
+  }
+  // Window units (what SDL's events and sizes use) per point.
+  float unitsPerPoint() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    if (contentScale <= 0 || pixelWidth == 0) return 1;
+    return static_cast<float>(width) / (pixelWidth / contentScale);
+  }
+  bool allocateHeadlessFramebuffer();
+};
+
+bool Window::State::allocateHeadlessFramebuffer() {
+  const Size pixels = headlessPixels();
+  if (!framebuffer) {
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &colorTexture);
+  }
+  glBindTexture(GL_TEXTURE_2D, colorTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width),
+               static_cast<GLsizei>(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!complete) warn("headless framebuffer incomplete");
+  return complete && checkGlError("allocating the headless framebuffer");
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  if (options.headless) {
+    // Only when the host has not chosen already: it may want another driver for a test.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    warn(std::string("cannot start SDL video: ") + SDL_GetError());
+    return nullptr;
+  }
+  const SurfaceAttributes& surface = options.surface;
+  const struct {
+    SDL_GLattr attribute;
+    int value;
+  } attributes[] = {
+      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+      {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+      {SDL_GL_RED_SIZE, surface.red},
+      {SDL_GL_GREEN_SIZE, surface.green},
+      {SDL_GL_BLUE_SIZE, surface.blue},
+      {SDL_GL_ALPHA_SIZE, surface.alpha},
+      {SDL_GL_DEPTH_SIZE, surface.depth},
+      {SDL_GL_STENCIL_SIZE, surface.stencil},
+      {SDL_GL_MULTISAMPLEBUFFERS, surface.samples > 0 ? 1 : 0},
+      {SDL_GL_MULTISAMPLESAMPLES, surface.samples},
+      {SDL_GL_DOUBLEBUFFER, 1},
+  };
+  for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+
+  auto state = std::make_unique<State>();
+  state->headless = options.headless;
+  state->contentScale = options.contentScale;
+  state->pointSize = Size(static_cast<float>(options.width), static_cast<float>(options.height));
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // With a content scale of our own, a point is that many window units; headless draws off the window.
+  const float units = options.headless || options.contentScale <= 0 ? 1 : options.contentScale;
+  const int width = options.headless ? 16 : static_cast<int>(std::lround(options.width * units));
+  const int height = options.headless ? 16 : static_cast<int>(std::lround(options.height * units));
+  state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+  if (state->window) state->context = SDL_GL_CreateContext(state->window);
+  if (!state->context) {
+    warn(std::string("cannot open an OpenGL ES 2.0 window: ") + SDL_GetError());
+    if (state->window) SDL_DestroyWindow(state->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(state->window, state->context);
+  if (!options.headless) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  if (options.headless && !state->allocateHeadlessFramebuffer()) {
+    SDL_GL_DeleteContext(state->context);
+    SDL_DestroyWindow(state->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  return std::make_unique<Window>(std::move(state));
+}
+
+Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Window::~Window() {
+  if (state_->framebuffer) glDeleteFramebuffers(1, &state_->framebuffer);
+  if (state_->colorTexture) glDeleteTextures(1, &state_->colorTexture);
+  SDL_GL_DeleteContext(state_->context);
+  SDL_DestroyWindow(state_->window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Size Window::sizeInPoints() const {
+  if (state_->headless) return state_->pointSize;
+  if (state_->contentScale > 0) {
+    const Size pixels = sizeInPixels();
+    return {pixels.width / state_->contentScale, pixels.height / state_->contentScale};
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSize(state_->window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Size Window::sizeInPixels() const {
+  if (state_->headless) return state_->headlessPixels();
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(state_->window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+unsigned Window::framebuffer() const {
+  return state_->framebuffer;
+}
+
+void Window::present() {
+  if (!state_->headless) SDL_GL_SwapWindow(state_->window);
+}
+
+bool Window::isHeadless() const {
+  return state_->headless;
+}
+
+bool Window::isFullscreen() const {
+  return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::setFullscreen(bool fullscreen) {
+  if (!state_->headless)
+    SDL_SetWindowFullscreen(state_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::resize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  if (state_->headless) {
+    state_->pointSize = Size(static_cast<float>(width), static_cast<float>(height));
+    state_->allocateHeadlessFramebuffer();
+    return;
+  }
+  const float units = state_->contentScale > 0 ? state_->contentScale : 1;
+  SDL_SetWindowSize(state_->window, static_cast<int>(std::lround(width * units)),
+                    static_cast<int>(std::lround(height * units)));
+}
+
+void Window::setContentScale(float scale) {
+  state_->contentScale = scale;
+  if (state_->headless) state_->allocateHeadlessFramebuffer();
+}
+
+namespace {
+
+constexpr SDL_Keycode kBackKeys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK};
+
+KeyCode engineKey(const SDL_Keysym& key) {
+  for (SDL_Keycode back : kBackKeys)
+    if (key.sym == back) return kKeyBack;
+  if (key.scancode == SDL_SCANCODE_AC_BACK) return kKeyBack;
+  return key.sym;
+}
+
+}  // namespace
+
+WindowEvents Window::pollEvents(InputQueue& input) {
+  WindowEvents result;
+  const float pointsPerUnit = 1 / state_->unitsPerPoint();
+  const Size points = sizeInPoints();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        result.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) result.quit = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) result.enteredBackground = true;
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) result.enteredForeground = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        result.enteredBackground = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        result.enteredForeground = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touch screens also send mouse events; the finger events below stand for them.
+        if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+        input.pushTouch(
+            event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, 0,
+            Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)) * pointsPerUnit);
+        break;
+      case SDL_MOUSEMOTION:
+        if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.pushTouch(
+            TouchPhase::Moved, 0,
+            Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)) * pointsPerUnit);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // Finger ids are large and arbitrary; touches get small ones, 0 being the mouse.
+        auto [finger, added] =
+            state_->fingers.try_emplace(event.tfinger.fingerId, static_cast<int>(state_->fingers.size()) + 1);
+        const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+        if (added && phase != TouchPhase::Began) {
+          state_->fingers.erase(finger);
+          break;
+        }
+        input.pushTouch(phase, finger->second,
+                        {event.tfinger.x * points.width, event.tfinger.y * points.height});
+        if (phase == TouchPhase::Ended) state_->fingers.erase(finger);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11) {
+          if (event.type == SDL_KEYDOWN) setFullscreen(!isFullscreen());
+          break;
+        }
+        input.pushKey(engineKey(event.key.keysym), event.type == SDL_KEYDOWN);
+        break;
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+Image* Window::screenshot() const {
+  const Size pixels = sizeInPixels();
+  const auto width = static_cast<int>(pixels.width);
+  const auto height = static_cast<int>(pixels.height);
+  std::vector<uint8_t> data(static_cast<size_t>(width) * height * 4);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, state_->framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  checkGlError("reading the window back");
+  auto* image = make<Image>();
+  image->initWithPixels(width, height, std::move(data), true);
+  image->flipVertically();
+  return image;
+}
+
+KeyCode keyCodeFromName(const std::string& name) {
+  if (name == "back") return kKeyBack;
+  return SDL_GetKeyFromName(name.c_str());
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// Compiling and linking shader programs, the standard sprite program, and per-sprite uniform values.
+#include "engine/render/gl_program.h"
+
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/render_types.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kStandardVertexShader = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_projection;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+  gl_Position = u_projection * a_position;
+  v_color = a_color;
+  v_texCoord = a_texCoord;
+}
+)";
+
+constexpr const char* kStandardFragmentShader = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+constexpr struct {
+  VertexAttribute location;
+  const char* name;
+} kAttributes[] = {
+    {kAttributePosition, "a_position"},
+    {kAttributeColor, "a_color"},
+    {kAttributeTexCoord, "a_texCoord"},
+};
+
+std::string infoLog(GLuint object, bool isProgram) {
+  GLint length = 0;
+  (isProgram ? glGetProgramiv : glGetShaderiv)(object, GL_INFO_LOG_LENGTH, &length);
+  std::string log(length > 0 ? length : 0, '\0');
+  if (length > 0) (isProgram ? glGetProgramInfoLog : glGetShaderInfoLog)(object, length, nullptr, log.data());
+  while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
+  return log;
+}
+
+GLuint compile(GLenum type, const std::string& source) {
+  const GLuint shader = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled) return shader;
+  warn(std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+       " shader does not compile: " + infoLog(shader, false));
+  glDeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+GLProgram* GLProgram::createWithFiles(const std::string& vertexFile, const std::string& fragmentFile) {
+  const std::optional<std::string> vertex = readFile(vertexFile);
+  const std::optional<std::string> fragment = readFile(fragmentFile);
+  for (const auto& [text, file] : {std::pair{&vertex, &vertexFile}, std::pair{&fragment, &fragmentFile}})
+    if (!*text) warn("cannot read shader '" + *file + "'");
+  if (!vertex || !fragment) return nullptr;
+  return createWithSource(*vertex, *fragment);
+}
+
+GLProgram* GLProgram::standard() {
+  // Made on first use with a context; asked without one, it fails and is tried again next time.
+  static RefPtr<GLProgram> program;
+  if (!program) program = createWithSource(kStandardVertexShader, kStandardFragmentShader);
+  return program.get();
+}
+
+bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource) {
+  const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
+  const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+  if (!vertex || !fragment) {
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vertex);
+  glAttachShader(program_, fragment);
+  for (const auto& attribute : kAttributes)
+    glBindAttribLocation(program_, attribute.location, attribute.name);
+  glLinkProgram(program_);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    warn("shader program does not link: " + infoLog(program_, true));
+    return false;
+  }
+  // The texture always comes on unit 0; set it once rather than per draw.
+  GLint current = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+  glUseProgram(program_);
+  if (const GLint sampler = uniformLocation("u_texture"); sampler >= 0) glUniform1i(sampler, 0);
+  glUseProgram(current);
+  return checkGlError("linking a shader program");
+}
+
+GLProgram::~GLProgram() {
+  if (program_) glDeleteProgram(program_);
+}
+
+GLint GLProgram::uniformLocation(const std::string& name) const {
+  auto found = locations_.find(name);
+  if (found == locations_.end())
+    found = locations_.emplace(name, glGetUniformLocation(program_, name.c_str())).first;
+  return found->second;
+}
+
+ProgramState* ProgramState::plain() {
+  static RefPtr<ProgramState> state;
+  if (!state) state = create(GLProgram::standard());
+  return state.get();
+}
+
+void GLProgram::applyUniforms(const UniformValues& values) {
+  for (auto applied = applied_.begin(); applied != applied_.end();) {
+    if (values.contains(applied->first)) {
+      ++applied;
+      continue;
+    }
+    if (const GLint location = uniformLocation(applied->first); location >= 0) {
+      if (std::holds_alternative<int>(applied->second))
+        glUniform1i(location, 0);
+      else
+        glUniform1f(location, 0);
+    }
+    applied = applied_.erase(applied);
+  }
+  for (const auto& [name, value] : values) {
+    auto& current = applied_[name];
+    // Absent counts as 0, which is also what GL starts every uniform with.
+    if (current == value) continue;
+    current = value;
+    const GLint location = uniformLocation(name);
+    if (location < 0) continue;
+    if (const int* integer = std::get_if<int>(&value))
+      glUniform1i(location, *integer);
+    else
+      glUniform1f(location, std::get<float>(value));
+  }
+}
+
+bool ProgramState::init(GLProgram* program) {
+  program_ = program;
+  return program != nullptr;
+}
+
+bool ProgramState::sameAs(const ProgramState& other) const {
+  return this == &other || (program_.get() == other.program_.get() && uniforms_ == other.uniforms_);
+}
+
+}  // namespace engine

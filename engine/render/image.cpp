@@ -1,0 +1,78 @@
+// Decoding pictures with stb_image and writing PNG files with stb_image_write.
+#include "engine/render/image.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_FAILURE_USERMSG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+
+namespace engine {
+
+bool Image::initWithFile(const std::string& file) {
+  const std::optional<std::string> bytes = readFile(file);
+  return bytes && initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+}
+
+bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
+  if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
+  if (!decoded) return false;
+  std::vector<uint8_t> pixels(decoded, decoded + static_cast<size_t>(width) * height * 4);
+  stbi_image_free(decoded);
+  initWithPixels(width, height, std::move(pixels), false);
+  premultiplyAlpha();
+  return true;
+}
+
+bool Image::initWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied) {
+  if (width < 0 || height < 0 || pixels.size() != static_cast<size_t>(width) * height * 4) return false;
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+  premultiplied_ = premultiplied;
+  return true;
+}
+
+Color4B Image::pixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::premultiplyAlpha() {
+  if (premultiplied_) return;
+  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+    const unsigned alpha = pixels_[i + 3];
+    for (size_t c = 0; c < 3; ++c)
+      pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * alpha + 127) / 255);
+  }
+  premultiplied_ = true;
+}
+
+void Image::flipVertically() {
+  const size_t row = static_cast<size_t>(width_) * 4;
+  for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(pixels_.begin() + row * top, pixels_.begin() + row * (top + 1),
+                     pixels_.begin() + row * bottom);
+}
+
+bool Image::saveToPng(const std::string& path) const {
+  if (width_ > 0 && height_ > 0 &&
+      stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4))
+    return true;
+  warn("cannot write PNG '" + path + "'");
+  return false;
+}
+
+}  // namespace engine

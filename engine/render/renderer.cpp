@@ -1,0 +1,225 @@
+// Running the drawing queue: ordering by global z, batching quads, custom commands and groups.
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+// 16-bit indices address at most 65536 vertices: 16384 quads a draw call.
+constexpr size_t kMaxQuadsPerDraw = 16384;
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+  static Renderer renderer;
+  return renderer;
+}
+
+Renderer::Renderer() : projections_{orthographic({1, 1})} {}
+
+Renderer::~Renderer() {
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+void Renderer::addEntry(float globalZ, Kind kind, size_t index) {
+  const uint32_t queue = pending_.openGroups.empty() ? 0 : pending_.groups[pending_.openGroups.back()].queue;
+  pending_.queues[queue].push_back({globalZ, kind, static_cast<uint32_t>(index)});
+}
+
+void Renderer::addQuad(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend,
+                       const Quad& quad) {
+  if (!texture || !state) return;
+  pending_.quads.push_back({texture, state, blend, quad});
+  addEntry(globalZ, Kind::Quad, pending_.quads.size() - 1);
+}
+
+void Renderer::addCustom(float globalZ, std::function<void()> command) {
+  pending_.customs.push_back(std::move(command));
+  addEntry(globalZ, Kind::Custom, pending_.customs.size() - 1);
+}
+
+void Renderer::addColorMask(float globalZ, bool red, bool green, bool blue, bool alpha) {
+  addCustom(globalZ, [red, green, blue, alpha] { glColorMask(red, green, blue, alpha); });
+}
+
+void Renderer::pushGroup(float globalZ, std::function<void()> begin, std::function<void()> end) {
+  const auto queue = static_cast<uint32_t>(pending_.queues.size());
+  pending_.queues.emplace_back();
+  pending_.groups.push_back({queue, std::move(begin), std::move(end)});
+  addEntry(globalZ, Kind::Group, pending_.groups.size() - 1);
+  pending_.openGroups.push_back(static_cast<uint32_t>(pending_.groups.size() - 1));
+}
+
+void Renderer::popGroup() {
+  if (pending_.openGroups.empty()) {
+    warn("render group closed that was never opened");
+    return;
+  }
+  pending_.openGroups.pop_back();
+}
+
+bool Renderer::isEmpty() const {
+  return pending_.queues[0].empty();
+}
+
+void Renderer::executeNow() {
+  if (executing_) {
+    warn("the render queue was asked to run while it runs");
+    return;
+  }
+  // Commands queued by custom commands while this runs wait for the next run.
+  Pending pending = std::exchange(pending_, Pending{});
+  executing_ = true;
+  prepareGl();
+  runQueue(pending, 0);
+  flushBatch();
+  executing_ = false;
+  checkGlError("drawing the render queue");
+}
+
+void Renderer::runQueue(Pending& pending, uint32_t queue) {
+  std::vector<Entry>& entries = pending.queues[queue];
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; });
+  for (const Entry& entry : entries) {
+    switch (entry.kind) {
+      case Kind::Quad: {
+        const QuadCommand& quad = pending.quads[entry.index];
+        if (!joinsBatch(quad)) flushBatch();
+        batch_.push_back(&quad);
+        break;
+      }
+      case Kind::Custom:
+        flushBatch();
+        pending.customs[entry.index]();
+        forgetGlState();
+        break;
+      case Kind::Group: {
+        flushBatch();
+        const GroupCommand& group = pending.groups[entry.index];
+        if (group.begin) group.begin();
+        forgetGlState();
+        runQueue(pending, group.queue);
+        flushBatch();
+        if (group.end) group.end();
+        forgetGlState();
+        break;
+      }
+    }
+  }
+}
+
+bool Renderer::joinsBatch(const QuadCommand& quad) const {
+  if (batch_.empty()) return true;
+  const QuadCommand& first = *batch_.front();
+  return first.texture.get() == quad.texture.get() && first.blend == quad.blend &&
+         first.state->sameAs(*quad.state);
+}
+
+void Renderer::flushBatch() {
+  if (batch_.empty()) return;
+  const QuadCommand& first = *batch_.front();
+  GLProgram& program = *first.state->program();
+  if (boundProgram_ != program.id()) {
+    glUseProgram(program.id());
+    boundProgram_ = program.id();
+  }
+  applyProjection(program);
+  first.state->applyUniforms();
+  if (boundTexture_ != first.texture->id()) {
+    glBindTexture(GL_TEXTURE_2D, first.texture->id());
+    boundTexture_ = first.texture->id();
+  }
+  if (boundBlend_ != first.blend) {
+    glBlendFunc(first.blend.source, first.blend.destination);
+    boundBlend_ = first.blend;
+  }
+  for (size_t done = 0; done < batch_.size(); done += kMaxQuadsPerDraw)
+    drawBatchSlice(done, std::min(kMaxQuadsPerDraw, batch_.size() - done));
+  batch_.clear();
+}
+
+void Renderer::drawBatchSlice(size_t first, size_t count) {
+  vertices_.clear();
+  for (size_t i = first; i < first + count; ++i)
+    vertices_.insert(vertices_.end(), batch_[i]->quad.begin(), batch_[i]->quad.end());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  if (!attributesReady_) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kAttributePosition);
+    glEnableVertexAttribArray(kAttributeColor);
+    glEnableVertexAttribArray(kAttributeTexCoord);
+    glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+    attributesReady_ = true;
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
+}
+
+void Renderer::prepareGl() {
+  if (!vertexBuffer_) {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    std::vector<GLushort> indices;
+    indices.reserve(kMaxQuadsPerDraw * 6);
+    // Corners come bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
+    for (size_t quad = 0; quad < kMaxQuadsPerDraw; ++quad) {
+      const auto base = static_cast<GLushort>(quad * 4);
+      for (GLushort corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(base + corner));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+  forgetGlState();
+}
+
+void Renderer::forgetGlState() {
+  // A custom command or a group's begin and end may have touched any of these.
+  boundProgram_ = 0;
+  boundTexture_ = 0;
+  boundBlend_ = {0, 0};
+  attributesReady_ = false;
+  glEnable(GL_BLEND);
+}
+
+void Renderer::applyProjection(GLProgram& program) {
+  if (program.projectionSerial == projectionSerial_) return;
+  if (const GLint location = program.uniformLocation("u_projection"); location >= 0)
+    glUniformMatrix4fv(location, 1, GL_FALSE, projections_.back().data());
+  program.projectionSerial = projectionSerial_;
+}
+
+void Renderer::pushProjection(Size points) {
+  projections_.push_back(orthographic(points));
+  ++projectionSerial_;
+}
+
+void Renderer::popProjection() {
+  if (projections_.size() > 1) projections_.pop_back();
+  ++projectionSerial_;
+}
+
+void Renderer::setProjection(Size points) {
+  projections_.assign(1, orthographic(points));
+  ++projectionSerial_;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// GL textures from pictures and for render targets, and the cache of picture files.
+#include "engine/render/texture.h"
+
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "engine/render/render_types.h"
+
+namespace engine {
+
+bool Texture::init(const Image* image) {
+  if (!image || image->width() == 0 || image->height() == 0) return false;
+  premultiplied_ = image->isPremultiplied();
+  contentSize_ = Size(static_cast<float>(image->width()), static_cast<float>(image->height()));
+  return allocate(image->width(), image->height(), image->pixels());
+}
+
+bool Texture::initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return false;
+  contentSize_ = contentSize;
+  bottomUp_ = true;
+  return allocate(pixelWidth, pixelHeight, nullptr);
+}
+
+bool Texture::allocate(int pixelWidth, int pixelHeight, const void* pixels) {
+  pixelWidth_ = pixelWidth;
+  pixelHeight_ = pixelHeight;
+  GLint previous = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  // Any size is allowed in GLES 2 as long as there are no mipmaps and no repeat.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth, pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glBindTexture(GL_TEXTURE_2D, previous);
+  return checkGlError("creating a texture");
+}
+
+Texture* Texture::white() {
+  static RefPtr<Texture> texture = [] {
+    RefPtr<Image> pixel(make<Image>());
+    pixel->initWithPixels(1, 1, {255, 255, 255, 255}, true);
+    return RefPtr<Texture>(createWithImage(pixel.get()));
+  }();
+  return texture.get();
+}
+
+Texture::~Texture() {
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+TextureCache& TextureCache::instance() {
+  static TextureCache cache;
+  return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+  if (const auto found = textures_.find(file); found != textures_.end()) return found->second.get();
+  if (failed_.contains(file)) return nullptr;
+  RefPtr<Image> image(make<Image>());
+  Texture* texture = image->initWithFile(file) ? Texture::createWithImage(image.get()) : nullptr;
+  if (!texture) {
+    warn("cannot load image '" + file + "'");
+    failed_.insert(file);
+    return nullptr;
+  }
+  textures_.emplace(file, texture);
+  return texture;
+}
+
+std::string TextureCache::fileOf(const Texture* texture) const {
+  for (const auto& [file, cached] : textures_)
+    if (cached.get() == texture) return file;
+  return "";
+}
+
+void TextureCache::clear() {
+  textures_.clear();
+  failed_.clear();
+}
+
+}  // namespace engine

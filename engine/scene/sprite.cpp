@@ -1,0 +1,91 @@
+// Sprites: textured, tinted quads in world space.
+#include "engine/scene/sprite.h"
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+bool Sprite::init() {
+  setAnchorPoint({0.5f, 0.5f});
+  // Without a GL context there is no program: the sprite then exists but draws nothing.
+  if (GLProgram* standard = GLProgram::standard()) state_ = ProgramState::create(standard);
+  return true;
+}
+
+bool Sprite::init(const std::string& file) {
+  if (!init()) return false;
+  setTexture(file);
+  return true;
+}
+
+bool Sprite::init(Texture* texture) {
+  if (!init()) return false;
+  setTexture(texture);
+  return true;
+}
+
+bool Sprite::init(Texture* texture, const Rect& rect) {
+  if (!init(texture)) return false;
+  setTextureRect(rect);
+  return true;
+}
+
+void Sprite::setTexture(const std::string& file) {
+  textureFile_ = file;
+  showTexture(TextureCache::instance().addImage(file));
+}
+
+void Sprite::setTexture(Texture* texture) {
+  textureFile_ = TextureCache::instance().fileOf(texture);
+  showTexture(texture);
+}
+
+void Sprite::showTexture(Texture* texture) {
+  texture_ = texture;
+  setTextureRect(texture ? Rect(0, 0, static_cast<float>(texture->pixelWidth()),
+                                static_cast<float>(texture->pixelHeight()))
+                         : Rect());
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+  textureRect_ = rect;
+  // Texture pixels to points: render targets at a content scale above 1 have more pixels than points.
+  const float pointsPerPixel =
+      texture_ && texture_->pixelWidth() > 0 ? texture_->contentSize().width / texture_->pixelWidth() : 1;
+  setContentSize({rect.size.width * pointsPerPixel, rect.size.height * pointsPerPixel});
+}
+
+void Sprite::setProgram(GLProgram* program) {
+  if (program) state_ = ProgramState::create(program);
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
+  const Size size = contentSize();
+  if (!texture_ || !state_ || size.width <= 0 || size.height <= 0) return;
+
+  const auto width = static_cast<float>(texture_->pixelWidth());
+  const auto height = static_cast<float>(texture_->pixelHeight());
+  float left = textureRect_.minX() / width, right = textureRect_.maxX() / width;
+  float top = textureRect_.minY() / height, bottom = textureRect_.maxY() / height;
+  if (texture_->isBottomUp()) top = 1 - top, bottom = 1 - bottom;
+  if (flippedX_) std::swap(left, right);
+  if (flippedY_) std::swap(top, bottom);
+
+  const Color3B tint = color();
+  const unsigned alpha = opacity();
+  const bool premultiplied = texture_->isPremultiplied();
+  const auto channel = [alpha, premultiplied](uint8_t value) {
+    return premultiplied ? static_cast<uint8_t>(value * alpha / 255) : value;
+  };
+  const Color4B vertexColor{channel(tint.r), channel(tint.g), channel(tint.b), static_cast<uint8_t>(alpha)};
+
+  const Quad quad = {{
+      {transform.apply(Vec2{0, 0}), vertexColor, {left, bottom}},
+      {transform.apply(Vec2{size.width, 0}), vertexColor, {right, bottom}},
+      {transform.apply(Vec2{0, size.height}), vertexColor, {left, top}},
+      {transform.apply(Vec2{size.width, size.height}), vertexColor, {right, top}},
+  }};
+  renderer.addQuad(globalZOrder(), texture_.get(), state_.get(), blend_, quad);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// Pictures: decoding, premultiplying, PNG round trips, and missing files that stay harmless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/file_utils.h"
+#include "engine/render/image.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/drawing.h"
+
+namespace engine::test {
+namespace {
+
+class ImageTest : public DirectorTest {
+ protected:
+  void SetUp() override {
+    DirectorTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("plumvale_image_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    setResourceRoot(folder_.string());
+  }
+  void TearDown() override {
+    TextureCache::instance().clear();
+    std::filesystem::remove_all(folder_);
+    DirectorTest::TearDown();
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(ImageTest, PngRoundTripKeepsPixelsAndPremultipliesOnLoad) {
+  auto* original = make<Image>();
+  original->initWithPixels(2, 1, {255, 0, 0, 255, 200, 100, 50, 128}, false);
+  ASSERT_TRUE(original->saveToPng((folder_ / "two.png").string()));
+  auto* loaded = make<Image>();
+  ASSERT_TRUE(loaded->initWithFile("two.png"));
+  EXPECT_EQ(loaded->width(), 2);
+  EXPECT_EQ(loaded->height(), 1);
+  EXPECT_TRUE(loaded->isPremultiplied());
+  EXPECT_EQ(loaded->pixelAt(0, 0), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(loaded->pixelAt(1, 0), (Color4B{100, 50, 25, 128}));
+}
+
+TEST_F(ImageTest, SpriteFromFileTakesTheTextureSizeAndNameAndTheCacheSharesIt) {
+  auto* image = make<Image>();
+  image->initWithPixels(3, 5, std::vector<uint8_t>(3 * 5 * 4, 255), true);
+  ASSERT_TRUE(image->saveToPng((folder_ / "tall.png").string()));
+  image->initWithPixels(7, 2, std::vector<uint8_t>(7 * 2 * 4, 255), true);
+  ASSERT_TRUE(image->saveToPng((folder_ / "wide.png").string()));
+  Sprite* a = Sprite::create("tall.png");
+  Sprite* b = Sprite::create("tall.png");
+  EXPECT_EQ(a->texture(), b->texture());
+  EXPECT_EQ(a->contentSize(), Size(3, 5));
+  EXPECT_EQ(a->anchorPoint(), Vec2(0.5f, 0.5f));
+  EXPECT_EQ(a->textureFile(), "tall.png");
+  a->setTexture("wide.png");
+  EXPECT_EQ(a->contentSize(), Size(7, 2));
+  EXPECT_EQ(a->textureFile(), "wide.png");
+  EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(ImageTest, MissingOrBrokenPictureWarnsOnceAndDrawsNothing) {
+  std::ofstream(folder_ / "broken.png") << "not a picture";
+  for (const char* file : {"missing.png", "broken.png"}) {
+    Sprite* sprite = Sprite::create(file);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->contentSize(), Size(0, 0));
+    EXPECT_EQ(sprite->textureFile(), file);
+    Sprite::create(file)->setTexture(file);
+    const auto warnings = takeWarnings();
+    ASSERT_EQ(warnings.size(), 1u) << file;
+    EXPECT_NE(warnings[0].find(file), std::string::npos);
+  }
+  Scene* scene = runEmptyScene();
+  Sprite* sprite = Sprite::create("missing.png");
+  sprite->setPosition(100, 100);
+  scene->addChild(sprite);
+  RefPtr<Image> shot(drawFrameAndShoot());
+  EXPECT_EQ(pixelAtGl(*shot, 100, 100), (Color4B{0, 0, 0, 255}));
+  EXPECT_FALSE(sprite->boundingBox().containsPoint({101, 101}));
+  EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(ImageTest, EncodedDataInMemoryDecodes) {
+  auto* image = make<Image>();
+  image->initWithPixels(1, 1, {0, 0, 255, 255}, true);
+  ASSERT_TRUE(image->saveToPng((folder_ / "blue.png").string()));
+  const auto bytes = readFile("blue.png");
+  ASSERT_TRUE(bytes);
+  auto* decoded = make<Image>();
+  ASSERT_TRUE(decoded->initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+  EXPECT_EQ(decoded->pixelAt(0, 0), (Color4B{0, 0, 255, 255}));
+  EXPECT_FALSE(decoded->initWithEncodedData(reinterpret_cast<const uint8_t*>("xx"), 2));
+}
+
+}  // namespace
+}  // namespace engine::test
