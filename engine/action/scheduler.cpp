@@ -1,0 +1,189 @@
+// The scheduler: one-shot calls and per-frame updates in lists kept in scheduling order.
+#include "engine/action/scheduler.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/action/action.h"
+#include "engine/action/action_manager.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+struct Scheduler::State {
+  struct Call {
+    Node* target;
+    std::string key;
+    std::function<void(float)> callback;
+    float delay;
+    uint64_t order;
+    double waited = 0;
+    bool removed = false;
+  };
+  struct Updater {
+    Node* target;
+    uint64_t order;
+    bool removed = false;
+  };
+  struct Target {
+    bool paused;
+    int entries;  // calls and the per-frame update
+  };
+
+  std::vector<Call> calls;
+  std::vector<Updater> updaters;
+  std::unordered_map<const Node*, Target> targets;
+  uint64_t nextOrder = 0;
+  int updating = 0;
+  double elapsed = 0;
+
+  bool isPaused(const Node* target) const {
+    const auto found = targets.find(target);
+    return found != targets.end() && found->second.paused;
+  }
+
+  void addTarget(Node* target, bool paused) {
+    ++targets.try_emplace(target, Target{paused, 0}).first->second.entries;
+  }
+
+  void dropTarget(const Node* target) {
+    const auto found = targets.find(target);
+    if (found != targets.end() && --found->second.entries == 0) targets.erase(found);
+  }
+
+  Call* findCall(const std::string& key, const Node* target) {
+    for (Call& call : calls) {
+      if (!call.removed && call.target == target && call.key == key) return &call;
+    }
+    return nullptr;
+  }
+
+  Updater* findUpdater(const Node* target) {
+    for (Updater& updater : updaters) {
+      if (!updater.removed && updater.target == target) return &updater;
+    }
+    return nullptr;
+  }
+
+  template <class Entry>
+  void remove(Entry& entry) {
+    entry.removed = true;
+    dropTarget(entry.target);
+    if (updating == 0) compact();
+  }
+
+  // A callback may own the last reference to something whose destruction unschedules more: the lists are
+  // made whole before the callbacks are destroyed.
+  void compact() {
+    std::vector<std::function<void(float)>> dropped;
+    for (Call& call : calls) {
+      if (call.removed) dropped.push_back(std::move(call.callback));
+    }
+    std::erase_if(calls, [](const Call& call) { return call.removed; });
+    std::erase_if(updaters, [](const Updater& updater) { return updater.removed; });
+  }
+
+  void runUpdates(float dt, uint64_t limit) {
+    for (size_t i = 0; i < updaters.size(); ++i) {
+      const Updater& updater = updaters[i];
+      if (updater.removed || updater.order >= limit || isPaused(updater.target)) continue;
+      const RefPtr<Node> target = updater.target;
+      target->update(dt);
+    }
+  }
+
+  void runDueCalls(float dt, uint64_t limit) {
+    for (Call& call : calls) {
+      if (!call.removed && call.order < limit && !isPaused(call.target)) call.waited += dt;
+    }
+    // The list is in scheduling order; calls added by callbacks land at its end, past the limit.
+    for (size_t i = 0; i < calls.size(); ++i) {
+      Call& call = calls[i];
+      if (call.removed || call.order >= limit || isPaused(call.target)) continue;
+      if (!FiniteTimeAction::reached(call.waited, call.delay)) continue;
+      const std::function<void(float)> callback = std::move(call.callback);
+      const float delay = call.delay;
+      const RefPtr<Node> target = call.target;
+      remove(call);
+      callback(delay);
+    }
+  }
+};
+
+Scheduler& Scheduler::instance() {
+  static Scheduler scheduler;
+  return scheduler;
+}
+
+Scheduler::Scheduler() : state_(std::make_unique<State>()) {}
+
+Scheduler::~Scheduler() = default;
+
+void Scheduler::scheduleOnce(Node* target, std::function<void(float)> callback, float delay,
+                             const std::string& key, bool paused) {
+  if (!target || !callback) return;
+  if (State::Call* existing = state_->findCall(key, target)) state_->remove(*existing);
+  state_->addTarget(target, paused);
+  state_->calls.push_back({target, key, std::move(callback), delay > 0 ? delay : 0, state_->nextOrder++});
+}
+
+void Scheduler::unschedule(const std::string& key, Node* target) {
+  if (State::Call* call = state_->findCall(key, target)) state_->remove(*call);
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
+  return state_->findCall(key, target) != nullptr;
+}
+
+void Scheduler::scheduleUpdate(Node* target, bool paused) {
+  if (!target || state_->findUpdater(target)) return;
+  state_->addTarget(target, paused);
+  state_->updaters.push_back({target, state_->nextOrder++});
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+  if (State::Updater* updater = state_->findUpdater(target)) state_->remove(*updater);
+}
+
+void Scheduler::unscheduleAllForTarget(Node* target) {
+  if (!state_->targets.contains(target)) return;
+  ++state_->updating;
+  for (State::Call& call : state_->calls) {
+    if (!call.removed && call.target == target) state_->remove(call);
+  }
+  if (State::Updater* updater = state_->findUpdater(target)) state_->remove(*updater);
+  --state_->updating;
+  if (state_->updating == 0) state_->compact();
+}
+
+void Scheduler::pauseTarget(Node* target) {
+  const auto found = state_->targets.find(target);
+  if (found != state_->targets.end()) found->second.paused = true;
+}
+
+void Scheduler::resumeTarget(Node* target) {
+  const auto found = state_->targets.find(target);
+  if (found != state_->targets.end()) found->second.paused = false;
+}
+
+void Scheduler::update(float dt) {
+  State& state = *state_;
+  state.elapsed += dt;
+  // Whatever is scheduled or run from here on happens at this frame's moment and waits for the next one.
+  const uint64_t limit = state.nextOrder;
+  ActionManager::instance().beginFrame();
+  ++state.updating;
+  state.runUpdates(dt, limit);
+  state.runDueCalls(dt, limit);
+  --state.updating;
+  if (state.updating == 0) state.compact();
+  ActionManager::instance().update(dt);
+}
+
+double Scheduler::elapsed() const {
+  return state_->elapsed;
+}
+
+}  // namespace engine
