@@ -246,8 +246,9 @@ void zigzag(cairo_t* cr) {
   constexpr int corners = 7;
   auto path = [&](double dy) {
     for (int i = 0; i < corners; ++i) {
-      const double t = static_cast<double>(i) / (corners - 1), side = (i % 2 ? 1 : -1) * 7.0;
-      cairo_line_to(cr, 4 + 28 * t + side * 0.6, 30 - 24 * t + side * 0.7 + dy);
+      // Along the rising diagonal through the centre, swinging to either side of it.
+      const double along = (static_cast<double>(i) / (corners - 1) - 0.5) * 22, side = (i % 2 ? 1 : -1) * 4.3;
+      cairo_line_to(cr, 18 + along + side, 18 - along + side + dy);
     }
   };
   cairo_new_path(cr);

@@ -79,9 +79,9 @@ struct Caption {
 constexpr std::array<Caption, 5> kCaptions{{
     {"test_title.png", "Spelling", kMenuCaption},
     {"matching_title.png", "Matching", kMenuCaption},
-    {"animal_text.png", "Animals", kCategoryCaption},
-    {"vegetable_text.png", "Vegetables", kCategoryCaption},
-    {"fruit_text.png", "Fruits", kCategoryCaption},
+    {"animal_text.png", "All Animals", kCategoryCaption},
+    {"vegetable_text.png", "All Vegetables", kCategoryCaption},
+    {"fruit_text.png", "All Fruits", kCategoryCaption},
 }};
 
 void writeCaptions(const std::filesystem::path& dir) {
