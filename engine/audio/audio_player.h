@@ -8,6 +8,7 @@
 //   audio.playMusic("bgm.mp3", true);
 //   unsigned id = audio.playEffect("btn_click.mp3");
 //   audio.stopEffect(id);
+//   audio.setBackend(nullptr);  // the host, before SDL_Quit: the SDL backend closes its device
 #pragma once
 
 #include <memory>

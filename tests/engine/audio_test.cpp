@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -148,17 +149,29 @@ TEST_F(AudioTest, ANewBackendTakesOverTheVolumes) {
   EXPECT_EQ(calls[1].volume, 0.0f);
 }
 
-// Waits while the device mixes and reports what was heard meanwhile.
-engine::AudioLevel listen(engine::AudioBackend& backend) {
+// What the device mixes from now on: until something is heard (at most two seconds), or for a quarter
+// of a second when `expectSilence`.
+engine::AudioLevel listen(engine::AudioBackend& backend, bool expectSilence = false) {
+  using namespace std::chrono;
   backend.takeLevel();
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  return backend.takeLevel();
+  const auto end = steady_clock::now() + (expectSilence ? milliseconds(250) : seconds(2));
+  engine::AudioLevel level;
+  while (steady_clock::now() < end) {
+    std::this_thread::sleep_for(milliseconds(20));
+    const engine::AudioLevel more = backend.takeLevel();
+    level = {std::max(level.left, more.left), std::max(level.right, more.right)};
+    if (!expectSilence && (level.left > 0.1f || level.right > 0.1f)) break;
+  }
+  return level;
 }
 
-bool heard(const engine::AudioLevel& level) {
+bool heard(engine::AudioBackend& backend) {
+  const engine::AudioLevel level = listen(backend);
   return level.left > 0.1f || level.right > 0.1f;
 }
-bool silent(const engine::AudioLevel& level) {
+
+bool silent(engine::AudioBackend& backend) {
+  const engine::AudioLevel level = listen(backend, true);
   return level.left == 0 && level.right == 0;
 }
 
@@ -191,6 +204,8 @@ TEST_F(SdlAudioTest, FilesThatCannotBePlayedWarnOncePerFile) {
       EXPECT_FALSE(player.backend().isEffectPlaying(handles[i]));
     }
     EXPECT_FALSE(player.backend().isMusicPlaying());
+    player.stopEffect(handles.back());
+    EXPECT_TRUE(silent(player.backend()));
   }
 }
 
@@ -198,18 +213,18 @@ TEST_F(SdlAudioTest, EffectsVolumeReachesEffectsAlreadyPlaying) {
   engine::AudioPlayer player(engine::makeSdlAudioBackend());
   const unsigned handle = player.playEffect("tone.wav", true);
   EXPECT_TRUE(player.backend().isEffectPlaying(handle));
-  EXPECT_TRUE(heard(listen(player.backend())));
+  EXPECT_TRUE(heard(player.backend()));
 
   player.setEffectsVolume(0);
-  EXPECT_TRUE(silent(listen(player.backend())));
+  EXPECT_TRUE(silent(player.backend()));
   EXPECT_TRUE(player.backend().isEffectPlaying(handle));
 
   player.setEffectsVolume(1);
-  EXPECT_TRUE(heard(listen(player.backend())));
+  EXPECT_TRUE(heard(player.backend()));
 
   player.stopEffect(handle);
   EXPECT_FALSE(player.backend().isEffectPlaying(handle));
-  EXPECT_TRUE(silent(listen(player.backend())));
+  EXPECT_TRUE(silent(player.backend()));
   EXPECT_TRUE(engine::takeWarnings().empty());
 }
 
@@ -218,19 +233,19 @@ TEST_F(SdlAudioTest, EffectsVolumeZeroAppliesToEffectsStartedLater) {
   player.setEffectsVolume(0);
   const unsigned handle = player.playEffect("tone.wav", true);
   EXPECT_TRUE(player.backend().isEffectPlaying(handle));
-  EXPECT_TRUE(silent(listen(player.backend())));
+  EXPECT_TRUE(silent(player.backend()));
 }
 
 TEST_F(SdlAudioTest, PanAndGainShapeTheEffect) {
   engine::AudioPlayer player(engine::makeSdlAudioBackend());
   const unsigned left = player.playEffect("tone.wav", true, 1, -1, 1);
-  engine::AudioLevel level = listen(player.backend());
+  const engine::AudioLevel level = listen(player.backend());
   EXPECT_GT(level.left, 0.1f);
   EXPECT_EQ(level.right, 0);
   player.stopEffect(left);
 
   player.playEffect("tone.wav", true, 1, 0, 0);
-  EXPECT_TRUE(silent(listen(player.backend())));
+  EXPECT_TRUE(silent(player.backend()));
 }
 
 TEST_F(SdlAudioTest, ManyEffectsPlayAtOnceAndStopByHandle) {
@@ -259,10 +274,10 @@ TEST_F(SdlAudioTest, MusicLoopsStopsAndPlaysAgain) {
   player.playMusic("blip.wav", true);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // four times its length
   EXPECT_TRUE(player.backend().isMusicPlaying());
-  EXPECT_TRUE(heard(listen(player.backend())));
+  EXPECT_TRUE(heard(player.backend()));
 
   player.setMusicVolume(0);
-  EXPECT_TRUE(silent(listen(player.backend())));
+  EXPECT_TRUE(silent(player.backend()));
   player.setMusicVolume(1);
 
   player.stopMusic();

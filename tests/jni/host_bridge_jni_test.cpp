@@ -16,7 +16,7 @@ constexpr const char* kHost = "org/plumvale/test/TestHost";
 // One VM for the whole binary; -Xcheck:jni makes the VM report any misuse (a call with an exception
 // pending, leaked local references) on standard output, which the tests capture.
 JavaVM* javaVm() {
-  static JavaVM* vm = [] {
+  static JavaVM* vm = []() -> JavaVM* {
     std::string classPath = std::string("-Djava.class.path=") + PLUMVALE_JAVA_CLASSES;
     JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
                               {const_cast<char*>("-Xcheck:jni"), nullptr}};
@@ -26,8 +26,7 @@ JavaVM* javaVm() {
     arguments.options = options;
     JavaVM* created = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &arguments) != JNI_OK)
-      return (JavaVM*)nullptr;
+    if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) return nullptr;
     return created;
   }();
   return vm;
