@@ -35,7 +35,7 @@ struct Line {
   double maxSeconds;  // the time the game gives the clip before the next sound starts
 };
 
-// The letter's name clip gets the time the tracing finish gives it, less room for the decoder's last frame.
+// A clip that ends this long before its slot does never runs into the next one, whatever the mixer's latency.
 constexpr double kSlotMargin = 0.1;
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr double kLetterSlot[26] = {0.97, 0.86, 1.02, 0.86, 0.91, 0.86, 1.02, 1.07, 1.12,
@@ -60,10 +60,12 @@ constexpr Praise kPraise[] = {{"very good.mp3", "Very good!"}, {"Well_Done.mp3",
                               {"SPLENDED .mp3", "Splendid!"},  {"PERFECT .mp3", "Perfect!"},
                               {"LOVELY .mp3", "Lovely!"},      {"IMPRESSIVE .mp3", "Impressive!"}};
 
-std::vector<short>* capture = nullptr;
-
-int collect(short* wave, int count, espeak_EVENT*) {
-  if (wave != nullptr && capture != nullptr) capture->insert(capture->end(), wave, wave + count);
+// The synthesiser hands back each utterance's buffer through the events' user data.
+int collect(short* wave, int count, espeak_EVENT* events) {
+  if (wave != nullptr && events != nullptr) {
+    auto* buffer = static_cast<std::vector<short>*>(events->user_data);
+    buffer->insert(buffer->end(), wave, wave + count);
+  }
   return 0;
 }
 
@@ -83,12 +85,10 @@ void startSpeech() {
 
 Clip speak(const std::string& text, int rate) {
   std::vector<short> wave;
-  capture = &wave;
   espeak_SetParameter(espeakRATE, rate, 0);
   const espeak_ERROR result =
-      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &wave);
   espeak_Synchronize();
-  capture = nullptr;
   if (result != EE_OK || wave.empty()) throw std::runtime_error("espeak-ng could not say \"" + text + "\"");
   Clip clip{espeak_ng_GetSampleRate(), {}};
   clip.samples.reserve(wave.size());
@@ -116,7 +116,8 @@ std::string numbered(const char* format, int n) {
 
 std::vector<Line> letterNames() {
   std::vector<Line> lines;
-  // espeak-ng reads a lone capital as the letter's name ("W" as "double-u").
+  // espeak-ng reads a lone capital as the letter's name ("W" as "double-u"); each must fit the time the
+  // tracing finish gives it before "for".
   for (int n = 1; n <= 26; ++n) {
     lines.push_back({numbered("sound_1_%d.mp3", n), std::string(1, kAlphabet[n - 1]), 115,
                      kLetterSlot[n - 1] - kSlotMargin});
