@@ -40,21 +40,30 @@ RenderTarget::~RenderTarget() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
 }
 
-void RenderTarget::begin(Color4F clear) {
+void RenderTarget::begin(Color4F clear, std::optional<Rect> area) {
   // The commands hold a reference so that a target dropped before the queue runs still works.
   RefPtr<RenderTarget> self(this);
   Renderer::instance().pushGroup(
       0,
-      [self, clear] {
+      [self, clear, area] {
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &self->previousFramebuffer_);
         glGetIntegerv(GL_VIEWPORT, self->previousViewport_);
         glBindFramebuffer(GL_FRAMEBUFFER, self->framebuffer_);
         glViewport(0, 0, self->pixelWidth(), self->pixelHeight());
+        if (area) {
+          const float scale = static_cast<float>(self->pixelWidth()) / self->size_.width;
+          const auto left = static_cast<GLint>(std::floor(area->minX() * scale));
+          const auto bottom = static_cast<GLint>(std::floor(area->minY() * scale));
+          glEnable(GL_SCISSOR_TEST);
+          glScissor(left, bottom, static_cast<GLsizei>(std::ceil(area->maxX() * scale)) - left,
+                    static_cast<GLsizei>(std::ceil(area->maxY() * scale)) - bottom);
+        }
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT);
         Renderer::instance().pushProjection(self->size_);
       },
       [self] {
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, self->previousFramebuffer_);
         const GLint* v = self->previousViewport_;
         glViewport(v[0], v[1], v[2], v[3]);

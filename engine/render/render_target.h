@@ -14,6 +14,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <optional>
+
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -30,8 +32,10 @@ class RenderTarget final : public Ref {
   // Points, scaled by the director's content scale factor at creation.
   bool init(int width, int height);
 
-  // Queues binding the target and clearing it to `clear`.
-  void begin(Color4F clear);
+  // Queues binding the target and clearing it to `clear`. With an `area` (points, target space) only that
+  // part is cleared and drawn until end(): a full clear of a large target is the costly part of a pass
+  // that reads a few pixels.
+  void begin(Color4F clear, std::optional<Rect> area = std::nullopt);
   // Queues drawing `node` and its subtree into the target with its own transform only (no ancestors').
   void visit(Node* node);
   // Queues restoring the framebuffer, viewport and projection that were current before begin.

@@ -97,6 +97,25 @@ TEST_F(RenderTargetTest, CustomCommandReadsThePixelWhileTheTargetIsBound) {
   EXPECT_EQ(pixel[3], 255);
 }
 
+TEST_F(RenderTargetTest, AreaLimitsClearAndDrawingToItself) {
+  RefPtr<RenderTarget> target(RenderTarget::create(40, 40));
+  target->begin({0, 1, 0, 1});
+  target->end();
+  target->begin({0, 0, 0, 0}, Rect(10, 10, 5, 5));
+  target->visit(solidSprite(kRed, {40, 40}, {20, 20}));
+  target->end();
+  Renderer::instance().executeNow();
+  RefPtr<Image> image(target->readImage());
+  EXPECT_EQ(image->pixelAt(12, 27), kRed);  // inside the area (GL y 12)
+  EXPECT_EQ(image->pixelAt(2, 2), kGreen);  // outside: neither cleared nor drawn
+  EXPECT_EQ(image->pixelAt(30, 30), kGreen);
+  // The next pass is whole again.
+  target->begin({0, 0, 0, 0});
+  target->end();
+  Renderer::instance().executeNow();
+  EXPECT_EQ(RefPtr<Image>(target->readImage())->pixelAt(2, 2), kClear);
+}
+
 TEST_F(RenderTargetTest, ContentScaleMultipliesPixels) {
   ensureGlContext(512, 384, 2);
   RefPtr<RenderTarget> target(RenderTarget::create(50, 40));
