@@ -194,7 +194,7 @@ void mainMenu(Sheet& s, bool exitPopup) {
                                      {168, 180, 113, 182}};
   for (int i = 0; i < 5; ++i) {
     s.add(numbered("mainButton_%d.png", i + 1), kButtons[i][0], kButtons[i][1], left);
-    s.add(numbered(i == 0 ? "mainIcon_%d_1.png" : "mainIcon_%d.png", i + 1), kButtons[i][2], kButtons[i][3],
+    s.add(numbered(i == 1 ? "mainIcon_%d_1.png" : "mainIcon_%d.png", i + 1), kButtons[i][2], kButtons[i][3],
           left);
   }
   s.add("mainButtonExit.png", 77, 213, right);

@@ -127,7 +127,7 @@ void label(Canvas& c, const std::string& text, double cx, double cy, double maxW
 
 void ribbon(Canvas& c, double cx, double cy, double w, double h, const Rgba& colour,
             const std::string& text) {
-  const double tail = h * 0.55;
+  const double tail = h * 0.45;
   const double band = w - 2 * tail;
   const Rgba dark = art::lighter(colour, -0.3);
   // Tails sit a little lower and behind the band, with a notch cut into their ends.
@@ -394,12 +394,17 @@ void motif(Canvas& c, Motif which, double cx, double cy, double size) {
           c, [&] { c.ellipse(cx + 0.34 * u, cy - 0.7 * u, 0.26 * u, 0.13 * u); }, palette::green, o);
       break;
     case Motif::Carrot: {
+      // Three leaves fan out of the carrot's top, pointing up and to the right.
       shapeOutlined(
           c,
           [&] {
-            for (const double a : {-0.35, 0.0, 0.35}) {
-              c.ellipse(cx + 0.42 * u + a * 0.6 * u, cy - 0.62 * u - std::fabs(a) * -0.2 * u, 0.14 * u,
-                        0.34 * u);
+            for (const double degrees : {-95.0, -50.0, -5.0}) {
+              const double a = degrees * M_PI / 180;
+              cairo_save(cr);
+              cairo_translate(cr, cx + (0.5 + 0.3 * std::cos(a)) * u, cy + (-0.38 + 0.3 * std::sin(a)) * u);
+              cairo_rotate(cr, a);
+              c.ellipse(0, 0, 0.34 * u, 0.12 * u);
+              cairo_restore(cr);
             }
           },
           palette::green, o);

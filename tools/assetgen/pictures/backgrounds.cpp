@@ -1,0 +1,267 @@
+// The full-screen backgrounds: one calm scene per screen, 1366 x 768, centred by the game.
+#include <array>
+#include <cmath>
+
+#include "generator.h"
+#include "pictures/mascot.h"
+#include "pictures/scenery.h"
+
+namespace assetgen::pictures {
+namespace {
+
+namespace palette = art::palette;
+
+constexpr double W = kBackgroundW;
+constexpr double H = kBackgroundH;
+
+// The meadow under the main menu and the hubs.
+void meadow(Canvas& c) {
+  sky(c, art::hex(0x7ccbf2), art::hex(0xe2f5ff), 560);
+  sun(c, 140, 95, 58);
+  cloud(c, 330, 120, 0.9);
+  cloud(c, 1010, 80, 0.7);
+  cloud(c, 1230, 190, 0.8);
+  hills(c, 500, 26, 0.4, art::hex(0xbfe7a0));
+  roundTree(c, 90, 520, 120, art::hex(0x8fd16a));
+  roundTree(c, 1290, 515, 130, art::hex(0x8fd16a));
+  hills(c, 575, 22, 2.1, art::hex(0x9ad677));
+  hills(c, 655, 14, 4.0, art::hex(0x7cc75a));
+  grassTufts(c, 600, 760, 70, art::hex(0x5fae42), 11);
+  flowers(c, 690, 760, 40, 12);
+}
+
+void splash(Canvas& c) {
+  meadow(c);
+  // A rainbow behind the title says "come and play" before a word is read.
+  const Rgba bands[] = {palette::red,   palette::orange, palette::yellow,
+                        palette::green, palette::blue,   palette::purple};
+  for (int i = 0; i < 6; ++i) {
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), W / 2, 640, 520 - i * 26, M_PI, 2 * M_PI);
+    c.outline(art::lighter(bands[i], 0.25), 26);
+  }
+  cloud(c, W / 2 - 520, 600, 1.3, 1.0);
+  cloud(c, W / 2 + 520, 600, 1.3, 1.0);
+  titleLettering(c, "Plumvale", W / 2, 230, 170, 760);
+  plum(c, W / 2, 505, 250);
+  ribbon(c, W / 2, 705, 430, 84, palette::orange, "ABC and 123");
+}
+
+// Classroom walls for the tracing scenes: the letter sits on a plain wall, the fun stays at the edges.
+void classroom(Canvas& c, const Rgba& wall, const Rgba& stripe, std::initializer_list<Rgba> flags) {
+  cairo_rectangle(c.cr(), 0, 0, W, H);
+  c.fill(wall);
+  for (double x = 0; x < W; x += 64) {
+    cairo_rectangle(c.cr(), x, 0, 30, H);
+  }
+  c.fill(stripe);
+  window(c, 30, 200, 120, 190);
+  window(c, W - 150, 200, 120, 190);
+  bunting(c, 24, 40, flags);
+  floorBoards(c, 712);
+}
+
+void tracingCapital(Canvas& c) {
+  classroom(c, art::hex(0xfff3d1), art::hex(0xfdeabf),
+            {palette::red, palette::yellow, palette::blue, palette::green, palette::pink});
+  vignette(c, 0.08);
+}
+
+void tracingNumber(Canvas& c) {
+  classroom(c, art::hex(0xe6f4ff), art::hex(0xd8ecfd),
+            {palette::orange, palette::teal, palette::purple, palette::yellow, palette::red});
+  block(c, "1", 215, 660, 70, palette::red, -6);
+  block(c, "2", 290, 665, 62, palette::blue, 4);
+  block(c, "3", 250, 600, 58, palette::green, -2);
+  vignette(c, 0.08);
+}
+
+void alphabet(Canvas& c) {
+  sky(c, art::hex(0xa8def7), art::hex(0xeefaff), 470);
+  cloud(c, 250, 110, 0.8, 0.85);
+  cloud(c, 1130, 90, 0.7, 0.85);
+  hills(c, 455, 18, 1.2, art::hex(0xd3efbb));
+  hills(c, 520, 12, 3.1, art::hex(0xc2e8a3));
+  grassTufts(c, 560, 765, 45, art::hex(0xa5d685), 21);
+  flowers(c, 730, 765, 24, 22, 7);
+}
+
+void underwater(Canvas& c) {
+  sky(c, art::hex(0x8fe0ef), art::hex(0x3aa7cf), H);
+  for (int i = 0; i < 5; ++i) {
+    const double x = 150 + i * 270;
+    c.polygon({x, 0, x + 90, 0, x + 260, H, x + 120, H});
+    c.fill(art::hex(0xffffff, 0.07));
+  }
+  cairo_new_path(c.cr());
+  cairo_move_to(c.cr(), 0, 720);
+  cairo_curve_to(c.cr(), 400, 690, 900, 740, W, 705);
+  cairo_line_to(c.cr(), W, H);
+  cairo_line_to(c.cr(), 0, H);
+  cairo_close_path(c.cr());
+  c.fillOutlined(art::hex(0xf6e2ac), art::hex(0xe0c98a), 3);
+  for (const double x : {40.0, 100.0, W - 100, W - 40}) {
+    for (const auto& [colour, width] :
+         {std::pair{art::hex(0x2f8a4c), 20.0}, std::pair{art::hex(0x4cb86a), 12.0}}) {
+      cairo_new_path(c.cr());
+      for (double y = 735; y > 440 + std::fmod(x, 90); y -= 10) {
+        cairo_line_to(c.cr(), x + 14 * std::sin(y / 45 + x), y);
+      }
+      c.outline(colour, width);
+    }
+  }
+  bubbles(c, 40, 31);
+}
+
+void dusk(Canvas& c) {
+  sky(c, art::hex(0xb7a8f2), art::hex(0xfbd3e6), H);
+  stars(c, 10, 420, 60, art::hex(0xffffff, 0.75), 41);
+  c.circle(W - 250, 110, 58);
+  c.fillOutlined(art::hex(0xfff4c2), art::hex(0xeedc9a), 4);
+  c.circle(W - 270, 95, 12);
+  c.circle(W - 230, 130, 8);
+  c.fill(art::hex(0xeedc9a));
+  hills(c, 640, 20, 0.8, art::hex(0xc9b3ec));
+  hills(c, 700, 12, 2.6, art::hex(0xb79fe3));
+}
+
+void phonicsGarden(Canvas& c) {
+  sky(c, art::hex(0xd8f1ff), art::hex(0xfffbea), 640);
+  cloud(c, 120, 90, 0.6, 0.8);
+  cloud(c, W - 110, 120, 0.6, 0.8);
+  hills(c, 690, 10, 1.7, art::hex(0xd6f0bf));
+  for (const auto& [x, y, a] :
+       {std::array{10.0, 40.0, 30.0}, {30.0, 720.0, -40.0}, {W - 10, 30.0, 150.0}, {W - 20, 730.0, 210.0}}) {
+    bigLeaf(c, x, y, 150, a, art::hex(0x9ed884));
+  }
+}
+
+void sequenceLand(Canvas& c) {
+  sky(c, art::hex(0x86cff4), art::hex(0xe6f6ff), 420);
+  sun(c, W - 170, 90, 55);
+  cloud(c, 300, 100, 0.8);
+  cloud(c, 820, 70, 0.6);
+  hills(c, 360, 30, 0.3, art::hex(0xc3e8a5));
+  roundTree(c, 200, 390, 110, art::hex(0x8fd16a));
+  roundTree(c, 260, 400, 80, art::hex(0x7cc75a));
+  roundTree(c, 1150, 385, 100, art::hex(0x8fd16a));
+  // The train's ground: a flat embankment under the track, then a meadow for the cards.
+  cairo_rectangle(c.cr(), 0, 430, W, H - 430);
+  c.fillOutlined(art::hex(0x9fd97c), art::hex(0x86c766), 3);
+  cairo_rectangle(c.cr(), 0, 455, W, 40);
+  c.fillOutlined(art::hex(0xd9b98a), art::hex(0xc09a68), 3);
+  grassTufts(c, 520, 765, 60, art::hex(0x77bf57), 51);
+  flowers(c, 720, 765, 26, 52, 7);
+}
+
+void jungle(Canvas& c) {
+  sky(c, art::hex(0xc9f0b4), art::hex(0x86cc63), H);
+  for (const auto& [x, y, a, hue] : {std::array{0.0, 60.0, 20.0, 0.0},
+                                     {0.0, 260.0, -10.0, 1.0},
+                                     {10.0, 520.0, -30.0, 0.0},
+                                     {0.0, 720.0, -50.0, 1.0},
+                                     {W, 70.0, 160.0, 1.0},
+                                     {W, 290.0, 190.0, 0.0},
+                                     {W - 10, 540.0, 210.0, 1.0},
+                                     {W, 730.0, 230.0, 0.0},
+                                     {380.0, 0.0, 80.0, 0.0},
+                                     {W - 380, 0.0, 100.0, 1.0}}) {
+    bigLeaf(c, x, y, 230, a, hue > 0 ? art::hex(0x4cb944) : art::hex(0x3a9e49));
+  }
+  for (const double x : {560.0, 820.0}) {
+    cairo_new_path(c.cr());
+    cairo_move_to(c.cr(), x, 0);
+    cairo_curve_to(c.cr(), x + 30, 40, x - 30, 80, x + 10, 120);
+    c.outline(art::hex(0x4f9a3c), 6);
+  }
+}
+
+void vegetableGarden(Canvas& c) {
+  sky(c, art::hex(0x8fd3f5), art::hex(0xe7f7ff), 330);
+  sun(c, 150, 85, 50);
+  cloud(c, 1150, 100, 0.8);
+  hills(c, 300, 14, 1.0, art::hex(0xb8e39a));
+  fence(c, 270, 90, art::hex(0xf3e2c4));
+  cairo_rectangle(c.cr(), 0, 360, W, H - 360);
+  c.fill(art::hex(0xb98a5e));
+  for (double y = 390; y < H; y += 70) {
+    c.roundedRect(-20, y, W + 40, 34, 17);
+    c.fillOutlined(art::hex(0xa0744c), art::hex(0x8e6541), 3);
+    for (double x = 30 + std::fmod(y, 60); x < W; x += 90) {
+      bigLeaf(c, x, y + 10, 26, -120, art::hex(0x6cc24a));
+      bigLeaf(c, x, y + 10, 26, -60, art::hex(0x6cc24a));
+    }
+  }
+}
+
+void orchard(Canvas& c) {
+  sky(c, art::hex(0x9ad9f7), art::hex(0xfff4e0), 520);
+  cloud(c, 420, 90, 0.7);
+  cloud(c, 960, 130, 0.8);
+  hills(c, 520, 20, 2.0, art::hex(0xc6eaa6));
+  hills(c, 610, 14, 0.2, art::hex(0xa9dd86));
+  for (const auto& [x, h] : {std::pair{70.0, 420.0}, {200.0, 330.0}, {W - 70, 430.0}, {W - 205, 320.0}}) {
+    roundTree(c, x, 700, h, art::hex(0x5fbf4a));
+    Dice dice(static_cast<uint32_t>(x));
+    for (int i = 0; i < 9; ++i) {
+      c.circle(x + dice.range(-h * 0.3, h * 0.3), 700 - h + dice.range(h * 0.12, h * 0.55), h * 0.035);
+      c.fillOutlined(i % 3 == 0 ? palette::orange : palette::red, art::hex(0x9c2d2d), 2);
+    }
+  }
+  grassTufts(c, 640, 765, 50, art::hex(0x86c766), 61);
+}
+
+// The picture view's backdrop is a PNG, so it is drawn in flat colours that compress well.
+void pictureView(Canvas& c) {
+  cairo_rectangle(c.cr(), 0, 0, W, H);
+  c.fill(art::hex(0xfff6dc));
+  Dice dice(71);
+  const Rgba dots[] = {art::hex(0xffe7ad), art::hex(0xe3f3d0), art::hex(0xdcefff), art::hex(0xffdfe9)};
+  for (int i = 0; i < 70; ++i) {
+    c.circle(dice.range(0, W), dice.range(0, H), dice.range(12, 40));
+    c.fill(dots[i % 4]);
+  }
+}
+
+struct Background {
+  const char* file;
+  void (*draw)(Canvas&);
+};
+
+constexpr std::array kBackgrounds{
+    Background{"bg.jpg", meadow},
+    Background{"splash_bg.jpg", splash},
+    Background{"bg_tracing_cap.jpg", tracingCapital},
+    Background{"bg_tracing_small.jpg", tracingNumber},
+    Background{"bg_alphabet.jpg", alphabet},
+    Background{"bg_number_level.jpg", underwater},
+    Background{"bg_level_num_phonics.jpg", dusk},
+    Background{"bg_phonics_game_screen.jpg", phonicsGarden},
+    Background{"sequence_game_bg.jpg", sequenceLand},
+    Background{"bg_animal_test.jpg", jungle},
+    Background{"bg_vegetable_test.jpg", vegetableGarden},
+    Background{"bg_fruit_test.jpg", orchard},
+    Background{"bg_1.png", pictureView},
+};
+
+constexpr int kJpegQuality = 85;
+
+// One job per background: they are the largest pictures, so they spread well over the cores.
+const bool kRegistered = [] {
+  for (const auto& background : kBackgrounds) {
+    registry().push_back({background.file, [background](const std::filesystem::path& dir) {
+                            Canvas c(kBackgroundW, kBackgroundH);
+                            background.draw(c);
+                            const std::string file = background.file;
+                            if (file.ends_with(".jpg")) {
+                              c.saveJpeg(dir / file, kJpegQuality);
+                            } else {
+                              c.savePng(dir / file);
+                            }
+                          }});
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace assetgen::pictures

@@ -1,0 +1,258 @@
+// The section hubs' picture buttons and their caption ribbons, and the test section menu's buttons and
+// titles.
+#include <array>
+
+#include "generator.h"
+#include "pictures/kit.h"
+
+namespace assetgen::pictures {
+namespace {
+
+namespace palette = art::palette;
+
+// What a card shows, drawn into its light inner panel (centre cx, cy; size w x h).
+using Content = void (*)(Canvas&, double cx, double cy, double w, double h);
+
+void threeBlocks(Canvas& c, double cx, double cy, double w, double h, const char* glyphs) {
+  const double size = std::min(w * 0.3, h * 0.62);
+  const Rgba colours[] = {palette::red, palette::blue, palette::green};
+  const double angles[] = {-8, 4, -4};
+  for (int i = 0; i < 3; ++i) {
+    block(c, std::string(1, glyphs[i]), cx + (i - 1) * w * 0.31, cy + (i == 1 ? -h * 0.08 : h * 0.06), size,
+          colours[i], angles[i]);
+  }
+}
+
+// A letter or number block with a motif beside it, optionally joined by a matching line.
+void blockAnd(Canvas& c, double cx, double cy, double w, double h, const char* glyph, const Rgba& colour,
+              Motif beside, bool linked) {
+  const double size = std::min(w * 0.36, h * 0.66);
+  const double left = cx - w * (linked ? 0.3 : 0.18);
+  const double right = cx + w * (linked ? 0.3 : 0.2);
+  if (linked) motif(c, Motif::Link, cx, cy, w * 0.3);
+  block(c, glyph, left, cy, size, colour, -6);
+  motif(c, beside, right, cy + (beside == Motif::Pencil ? h * 0.02 : 0), size * 1.05);
+}
+
+void letterPair(Canvas& c, double cx, double cy, double w, double h) {
+  const double size = std::min(w * 0.3, h * 0.6);
+  motif(c, Motif::Link, cx, cy, w * 0.3);
+  block(c, "A", cx - w * 0.3, cy, size, palette::red, -6);
+  block(c, "a", cx + w * 0.3, cy, size, palette::blue, 6);
+}
+
+void trainWith(Canvas& c, double cx, double cy, double w, double h, const char* first, const char* second) {
+  const double size = std::min(w * 0.24, h * 0.46);
+  motif(c, Motif::Train, cx - w * 0.2, cy + h * 0.05, std::min(w * 0.5, h * 0.9));
+  block(c, first, cx + w * 0.16, cy - h * 0.12, size, palette::yellow, -6);
+  block(c, second, cx + w * 0.36, cy + h * 0.14, size, palette::teal, 6);
+}
+
+void soloMotif(Canvas& c, double cx, double cy, double h, Motif which) {
+  motif(c, which, cx, cy, h * 0.88);
+}
+
+struct Card {
+  const char* file;
+  int w, h;
+  Rgba colour;
+  Content content;
+};
+
+struct Caption {
+  const char* file;
+  int w, h;
+  Rgba colour;
+  const char* text;
+};
+
+// Sizes follow each hub's grid: the top hub's columns are 330 apart with the caption 126 below the picture,
+// and its outer captions reach within 114 of the screen's edge; the letter hub's 337 apart with 120; the
+// number hub's 460 apart with 170 between picture and caption.
+constexpr std::array kCards{
+    Card{"levelBtn_1.png", 200, 180, palette::red,
+         [](Canvas& c, double x, double y, double w, double h) { threeBlocks(c, x, y, w, h, "ABC"); }},
+    Card{"levelBtn_2.png", 200, 180, palette::blue,
+         [](Canvas& c, double x, double y, double w, double h) { threeBlocks(c, x, y, w, h, "123"); }},
+    Card{"levelBtn_3.png", 200, 180, palette::orange,
+         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Lion); }},
+    Card{"levelBtn_4.png", 200, 180, palette::green,
+         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Carrot); }},
+    Card{"levelBtn_5.png", 200, 180, palette::pink,
+         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Apple); }},
+    Card{"levelBtn_6.png", 200, 180, palette::purple,
+         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Star); }},
+    Card{"abcMenu_btn_1.png", 250, 160, palette::red,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "A", palette::red, Motif::Pencil, false);
+         }},
+    Card{"abcMenu_btn_2.png", 250, 160, palette::orange,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "a", palette::orange, Motif::Pencil, false);
+         }},
+    Card{"abcMenu_btn_3.png", 250, 160, palette::purple,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "A", palette::purple, Motif::Speaker, false);
+         }},
+    Card{"abcMenu_btn_4.png", 250, 160, palette::green,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "A", palette::red, Motif::Apple, true);
+         }},
+    Card{"abcMenu_btn_5.png", 250, 160, palette::blue, letterPair},
+    Card{"abcMenu_btn_6.png", 250, 160, palette::teal,
+         [](Canvas& c, double x, double y, double w, double h) { trainWith(c, x, y, w, h, "A", "B"); }},
+    Card{"numberMenu_btn_1.png", 260, 210, palette::blue,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "1", palette::blue, Motif::Pencil, false);
+         }},
+    Card{"numberMenu_btn_2.png", 260, 210, palette::green,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "3", palette::orange, Motif::Dots3, true);
+         }},
+    Card{"numberMenu_btn_3.png", 260, 210, palette::orange,
+         [](Canvas& c, double x, double y, double w, double h) { trainWith(c, x, y, w, h, "1", "2"); }},
+    Card{"numberMenu_btn_4.png", 260, 210, palette::purple,
+         [](Canvas& c, double x, double y, double w, double h) {
+           blockAnd(c, x, y, w, h, "1", palette::purple, Motif::Speaker, false);
+         }},
+};
+
+constexpr std::array kCaptions{
+    Caption{"levelBtnName_1.png", 226, 66, palette::red, "Letters"},
+    Caption{"levelBtnName_2.png", 226, 66, palette::blue, "Numbers"},
+    Caption{"levelBtnName_3.png", 226, 66, palette::orange, "Animals"},
+    Caption{"levelBtnName_4.png", 226, 66, palette::green, "Vegetables"},
+    Caption{"levelBtnName_5.png", 226, 66, palette::pink, "Fruits"},
+    Caption{"levelBtnName_6.png", 226, 66, palette::purple, "Tap me!"},
+    Caption{"abcMenu_name_1.png", 290, 66, palette::red, "Trace ABC"},
+    Caption{"abcMenu_name_2.png", 290, 66, palette::orange, "Trace abc"},
+    Caption{"abcMenu_name_3.png", 290, 66, palette::purple, "Letter sounds"},
+    Caption{"abcMenu_name_4.png", 290, 66, palette::green, "Match pictures"},
+    Caption{"abcMenu_name_5.png", 290, 66, palette::blue, "Match letters"},
+    Caption{"abcMenu_name_6.png", 290, 66, palette::teal, "Letter train"},
+    Caption{"numberMenu_name_1.png", 320, 72, palette::blue, "Trace 123"},
+    Caption{"numberMenu_name_2.png", 320, 72, palette::green, "Count and match"},
+    Caption{"numberMenu_name_3.png", 320, 72, palette::orange, "Number train"},
+    Caption{"numberMenu_name_4.png", 320, 72, palette::purple, "Number sounds"},
+};
+
+// The light inner panel of a card: its centre and size.
+struct Panel {
+  double x, y, w, h;
+};
+
+void nothing(Canvas&, double, double, double, double) {}
+
+// A card button: coloured face, light inner panel, content on the panel.
+Panel drawCard(Canvas& c, const Rgba& colour, Content content) {
+  const double w = c.width(), h = c.height();
+  constexpr double kInset = 14;
+  cardButton(c, 2, 2, w - 4, h - 4, 28, colour);
+  const double innerH = h - 4 - 10 - 2 * kInset;
+  c.roundedRect(2 + kInset, 2 + kInset, w - 4 - 2 * kInset, innerH, 18);
+  c.fillOutlined(art::hex(0xffffff, 0.88), art::lighter(colour, -0.3), 3);
+  const Panel panel{w / 2, 2 + kInset + innerH / 2, w - 4 - 2 * kInset, innerH};
+  content(c, panel.x, panel.y, panel.w, panel.h);
+  return panel;
+}
+
+void writeHubCards(const std::filesystem::path& dir) {
+  for (const auto& card : kCards) {
+    Canvas c(card.w, card.h);
+    drawCard(c, card.colour, card.content);
+    save(c, dir, card.file);
+  }
+}
+
+void writeCaptions(const std::filesystem::path& dir) {
+  for (const auto& caption : kCaptions) {
+    Canvas c(caption.w, caption.h);
+    ribbon(c, caption.w / 2.0, caption.h / 2.0, caption.w - 4, caption.h - 4, caption.colour, caption.text);
+    save(c, dir, caption.file);
+  }
+}
+
+// The test section menu, once per word category.
+struct Category {
+  const char* name;
+  const char* title;
+  Rgba colour;
+  Motif motif;
+  const char* word;  // three letters shown on the spelling button, the middle one missing
+};
+
+constexpr std::array kCategories{
+    Category{"animal", "Animals", palette::orange, Motif::Lion, "YAK"},
+    Category{"vegetable", "Vegetables", palette::green, Motif::Carrot, "YAM"},
+    Category{"fruit", "Fruits", palette::pink, Motif::Apple, "FIG"},
+};
+
+// The spelling and matching buttons reach from the title banner down to their captions.
+constexpr int kMenuButtonW = 300, kMenuButtonH = 190;
+
+// A spelling tile in miniature, as on the spelling screen: filled letters on blue, the gap dashed.
+void miniTile(Canvas& c, double cx, double cy, double size, char letter) {
+  if (letter == ' ') {
+    c.roundedRect(cx - size / 2, cy - size / 2, size, size, size * 0.2);
+    c.fillOutlined(art::hex(0xe9ddf2), palette::ink, 4);
+    const double dash[] = {6, 5};
+    cairo_set_dash(c.cr(), dash, 2, 0);
+    c.roundedRect(cx - size * 0.3, cy - size * 0.3, size * 0.6, size * 0.6, size * 0.1);
+    c.outline(palette::purple, 3);
+    cairo_set_dash(c.cr(), nullptr, 0, 0);
+    return;
+  }
+  block(c, std::string(1, letter), cx, cy, size, palette::blue);
+}
+
+void writeTestMenu(const std::filesystem::path& dir) {
+  for (const auto& category : kCategories) {
+    const std::string name = category.name;
+    {
+      // Centred at the very top edge: only its lower half shows, so the banner lives there.
+      constexpr int kW = 520, kH = 220;
+      Canvas c(kW, kH);
+      for (const double x : {150.0, kW - 150.0}) {
+        cairo_move_to(c.cr(), x, 0);
+        cairo_line_to(c.cr(), x, 130);
+        c.outline(palette::ink, 10);
+        cairo_move_to(c.cr(), x, 0);
+        cairo_line_to(c.cr(), x, 130);
+        c.outline(art::hex(0xe8c48a), 5);
+      }
+      ribbon(c, kW / 2.0, 160, kW - 10, 100, category.colour, category.title);
+      save(c, dir, "title_" + name + ".png");
+    }
+    {
+      Canvas c(kMenuButtonW, kMenuButtonH);
+      const Panel p = drawCard(c, category.colour, nothing);
+      motif(c, category.motif, p.x - p.w * 0.28, p.y, p.h * 0.78);
+      for (int i = 0; i < 3; ++i) {
+        miniTile(c, p.x + p.w * (0.02 + 0.17 * i), p.y, p.w * 0.15, i == 1 ? ' ' : category.word[i]);
+      }
+      save(c, dir, "btn_test_" + name + ".png");
+    }
+    {
+      Canvas c(kMenuButtonW, kMenuButtonH);
+      const Panel p = drawCard(c, category.colour, nothing);
+      motif(c, Motif::Link, p.x, p.y, p.w * 0.3);
+      block(c, std::string(1, category.word[0]), p.x - p.w * 0.3, p.y, p.h * 0.62, palette::blue, -6);
+      motif(c, category.motif, p.x + p.w * 0.3, p.y, p.h * 0.75);
+      save(c, dir, "btn_match_" + name + ".png");
+    }
+    {
+      Canvas c(320, 230);
+      const Panel p = drawCard(c, category.colour, nothing);
+      motif(c, Motif::Frame, p.x, p.y, p.h * 1.1);
+      motif(c, category.motif, p.x, p.y + 4, p.h * 0.56);
+      save(c, dir, "btn_" + name + ".png");
+    }
+  }
+}
+
+const Registration kHubCards{"hub buttons", writeHubCards};
+const Registration kHubCaptions{"hub captions", writeCaptions};
+const Registration kTestMenu{"test menu buttons", writeTestMenu};
+
+}  // namespace
+}  // namespace assetgen::pictures
