@@ -96,8 +96,8 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Jar", emoji("1fad9")},
     {"Jeans", emoji("1f456")},
     {"Jellyfish", emoji("1fabc")},
-    {"Juice", emoji("1f9c3")},
     {"Jug", drawing(drawn::jug)},
+    {"Juice", emoji("1f9c3")},
     {"Kangaroo", emoji("1f998")},
     {"Key", emoji("1f511")},
     {"Kite", emoji("1fa81")},
@@ -188,6 +188,11 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Zipper", drawing(drawn::zipper)},
     {"Zucchini", drawing(drawn::zucchini)},
 });
+
+// Kept in alphabetical order, which also rules out a word listed twice with two pictures.
+static_assert(std::ranges::adjacent_find(kCatalogue, [](const Thing& a, const Thing& b) {
+                return a.word >= b.word;
+              }) == kCatalogue.end());
 
 bool sameWord(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {

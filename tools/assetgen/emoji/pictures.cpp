@@ -1,7 +1,6 @@
 // Writes the pictures of things: tracing rewards, phonics pictures, counting groups, category pictures.
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <array>
 #include <filesystem>
 #include <span>
 #include <string>

@@ -42,6 +42,17 @@ inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
     {"Zebra", "Zero", "Zucchini", "Zipper", "Zigzag"},
 }};
 
+// Each phonics word starts with its letter, and each letter's tracing reward leads its phonics board.
+static_assert([] {
+  for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
+    if (kTracingWords[letter] != kPhonicsWords[letter][0]) return false;
+    for (const auto word : kPhonicsWords[letter]) {
+      if (word.empty() || word[0] != static_cast<char>('A' + letter)) return false;
+    }
+  }
+  return true;
+}());
+
 // Number n is shown as n of its own kind of thing, on the number phonics board and the matching board.
 inline constexpr std::array<std::string_view, 9> kCountingThings{
     "Apple", "Chick", "Balloon", "Fish", "Star", "Flower", "Ladybug", "Strawberry", "Butterfly"};
