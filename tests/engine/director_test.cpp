@@ -68,6 +68,7 @@ TEST_F(DirectorFadeTest, FadeStopsTheOldSceneAtOnceAndOpensInputAtItsEnd) {
   CountingLayer* newLayer = nullptr;
   Director& director = Director::instance();
   director.runWithScene(screen({255, 0, 0}, &oldLayer));
+  const RefPtr<CountingLayer> keepOld(oldLayer);  // the old scene dies when the fade ends
   runFrames(10);
   sceneEvents();
   Scene* next = screen({0, 255, 0}, &newLayer);
