@@ -63,8 +63,14 @@ struct ActionManager::State {
 };
 
 ActionManager& ActionManager::instance() {
-  static ActionManager manager;
-  return manager;
+  // Never destroyed: nodes that other singletons release at exit still remove themselves from it.
+  union Holder {
+    Holder() : manager() {}
+    ~Holder() {}
+    ActionManager manager;
+  };
+  static Holder holder;
+  return holder.manager;
 }
 
 ActionManager::ActionManager() : state_(std::make_unique<State>()) {}

@@ -25,7 +25,7 @@ void ActionEase::update(float fraction) {
 }
 
 bool EaseElastic::init(ActionInterval* inner, float period) {
-  period_ = period > 0 ? period : easing::kDefaultElasticPeriod;
+  period_ = period;
   return ActionEase::init(inner);
 }
 

@@ -82,7 +82,7 @@ class EaseSineOut final : public ActionEase {
   float ease(float fraction) const override { return easing::sineOut(fraction); }
 };
 
-// The elastic eases keep their period; a period that is not positive falls back to the default.
+// The elastic eases keep their period.
 class EaseElastic : public ActionEase {
  public:
   bool init(ActionInterval* inner, float period);

@@ -11,6 +11,11 @@ constexpr double kBackOvershoot = 1.70158;
 // The in-out back curve scales the overshoot so that each half overshoots like the single curves.
 constexpr double kBackInOutOvershoot = kBackOvershoot * 1.525;
 
+// A period that is not positive would divide by zero; such curves use the default one.
+double periodOrDefault(float period) {
+  return period > 0 ? period : kDefaultElasticPeriod;
+}
+
 double backInCurve(double t, double s) {
   return t * t * ((s + 1) * t - s);
 }
@@ -48,16 +53,15 @@ float sineOut(float t) {
 
 float elasticIn(float t, float period) {
   if (t == 0 || t == 1) return t;
-  const double shift = period / 4.0;
+  const double p = periodOrDefault(period);
   const double u = t - 1.0;
-  return static_cast<float>(-std::pow(2.0, 10 * u) * std::sin((u - shift) * 2 * std::numbers::pi / period));
+  return static_cast<float>(-std::pow(2.0, 10 * u) * std::sin((u - p / 4) * 2 * std::numbers::pi / p));
 }
 
 float elasticOut(float t, float period) {
   if (t == 0 || t == 1) return t;
-  const double shift = period / 4.0;
-  return static_cast<float>(std::pow(2.0, -10.0 * t) * std::sin((t - shift) * 2 * std::numbers::pi / period) +
-                            1);
+  const double p = periodOrDefault(period);
+  return static_cast<float>(std::pow(2.0, -10.0 * t) * std::sin((t - p / 4) * 2 * std::numbers::pi / p) + 1);
 }
 
 }  // namespace engine::easing

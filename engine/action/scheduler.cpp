@@ -113,8 +113,14 @@ struct Scheduler::State {
 };
 
 Scheduler& Scheduler::instance() {
-  static Scheduler scheduler;
-  return scheduler;
+  // Never destroyed: nodes that other singletons release at exit still remove themselves from it.
+  union Holder {
+    Holder() : scheduler() {}
+    ~Holder() {}
+    Scheduler scheduler;
+  };
+  static Holder holder;
+  return holder.scheduler;
 }
 
 Scheduler::Scheduler() : state_(std::make_unique<State>()) {}
