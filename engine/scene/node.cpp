@@ -20,6 +20,9 @@ namespace engine {
 Node::Node() = default;
 
 Node::~Node() {
+  // A node dropped without clean-up must not leave its actions and calls behind with a dangling target.
+  ActionManager::instance().removeAllActionsFromTarget(this);
+  Scheduler::instance().unscheduleAllForTarget(this);
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
