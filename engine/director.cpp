@@ -4,6 +4,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <limits>
 #include <typeinfo>
 
@@ -13,6 +15,7 @@
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/view.h"
+#include "engine/render/debug_text.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -177,7 +180,28 @@ void Director::drawScene() {
   Renderer& renderer = Renderer::instance();
   renderer.setProjection(winSize());
   queueStage();
+  if (displayStats_) queueStats();
   renderer.executeNow();
+}
+
+void Director::queueStats() {
+  const double now =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  Renderer& renderer = Renderer::instance();
+  shownDrawCalls_ = renderer.drawCallCount() - drawCallsAtFrameStart_;
+  drawCallsAtFrameStart_ = renderer.drawCallCount();
+  ++statsFrames_;
+  if (statsWindowStart_ < 0) statsWindowStart_ = now;
+  // Averaged over half a second so that the figure can be read.
+  if (now - statsWindowStart_ >= 0.5) {
+    shownFps_ = statsFrames_ / (now - statsWindowStart_);
+    statsWindowStart_ = now;
+    statsFrames_ = 0;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f fps  %llu draws", shownFps_,
+                static_cast<unsigned long long>(shownDrawCalls_));
+  queueDebugText(renderer, text, {4, 22}, 2, {255, 255, 255, 255});
 }
 
 void Director::queueStage() {

@@ -68,6 +68,7 @@ class Director final {
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
+  // A small frames-per-second and draw-call count in the bottom-left corner.
   void setDisplayStats(bool display) { displayStats_ = display; }
   bool isDisplayingStats() const { return displayStats_; }
   // Game seconds: the sum of every frame's dt.
@@ -104,6 +105,7 @@ class Director final {
   void drawScene();
   // Queues what is on stage: the scene (or, in a fade's first half, the old one) and the fade's veil.
   void queueStage();
+  void queueStats();
   static void endScene(Scene* scene);
 
   View* view_ = nullptr;
@@ -118,6 +120,12 @@ class Director final {
   double animationInterval_ = 1.0 / 60;
   bool animating_ = true;
   bool displayStats_ = false;
+  // Frame statistics: wall-clock seconds and frames since the shown figure was taken.
+  double statsWindowStart_ = -1;
+  int statsFrames_ = 0;
+  double shownFps_ = 0;
+  uint64_t drawCallsAtFrameStart_ = 0;
+  uint64_t shownDrawCalls_ = 0;
   double gameTime_ = 0;
   uint64_t frames_ = 0;
   InputQueue input_;

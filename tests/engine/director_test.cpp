@@ -230,5 +230,19 @@ TEST_F(DirectorLoopTest, ScreenshotShowsTheSceneUprightInPixels) {
   EXPECT_EQ(shot->pixelAt(10, 10), (Color4B{0, 0, 0, 255}));
 }
 
+TEST_F(DirectorLoopTest, StatisticsShowOnlyWhenSwitchedOn) {
+  const auto litPixels = [] {
+    RefPtr<Image> shot(drawFrameAndShoot());
+    int lit = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 200; ++x) lit += pixelAtGl(*shot, x, y).r > 128;
+    return lit;
+  };
+  Director::instance().runWithScene(screen(kBlack));
+  EXPECT_EQ(litPixels(), 0);
+  Director::instance().setDisplayStats(true);
+  EXPECT_GT(litPixels(), 50);
+}
+
 }  // namespace
 }  // namespace engine::test
