@@ -14,7 +14,6 @@ constexpr int kMaxStepFrames = 1'000'000;
 constexpr int kMaxWindowSide = 16384;
 
 constexpr std::string_view kSpace = " \t\r";
-constexpr std::string_view kNamedKeys[] = {"back", "escape", "backspace", "enter", "space", "tab"};
 
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
@@ -131,8 +130,8 @@ std::string_view restAfter(std::string_view line, std::string_view firstWord) {
 
 bool isKeyName(std::string_view name) {
   if (name.size() == 1) return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
-  for (std::string_view known : kNamedKeys)
-    if (known == name) return true;
+  for (const NamedKey& key : kNamedKeys)
+    if (key.name == name) return true;
   return false;
 }
 

@@ -49,7 +49,15 @@ struct ParsedCommand {
 // and lines starting with '#' are no commands and get no answer.
 ParsedCommand parseCommand(std::string_view line);
 
-// The keys `key NAME` knows: back, escape, backspace, enter, space, tab, a to z and 0 to 9.
+// The keys `key NAME` knows by a word; besides them, the letters a to z and the digits 0 to 9.
+struct NamedKey {
+  std::string_view name;
+  const char* sdlName;  // SDL's name of the key; nullptr for the device back key
+};
+// Escape and Backspace are the device back key on the desktop, as in the window.
+inline constexpr NamedKey kNamedKeys[] = {{"back", nullptr},   {"escape", nullptr}, {"backspace", nullptr},
+                                          {"enter", "Return"}, {"space", "Space"},  {"tab", "Tab"}};
+
 bool isKeyName(std::string_view name);
 
 }  // namespace host

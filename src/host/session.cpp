@@ -23,17 +23,8 @@ constexpr int kTouchId = 0;
 constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
                                           engine::TouchPhase::Ended, engine::TouchPhase::Cancelled};
 
-struct KeyName {
-  std::string_view name;
-  const char* sdlName;  // as engine::keyCodeFromName knows it; nullptr: the device back key
-};
-
-// Escape and Backspace are the device back key on the desktop, as in the window.
-constexpr KeyName kKeyNames[] = {{"back", nullptr},   {"escape", nullptr}, {"backspace", nullptr},
-                                 {"enter", "Return"}, {"space", "Space"},  {"tab", "Tab"}};
-
 engine::KeyCode keyCode(const std::string& name) {
-  for (const KeyName& key : kKeyNames)
+  for (const NamedKey& key : kNamedKeys)
     if (key.name == name) return key.sdlName ? engine::keyCodeFromName(key.sdlName) : engine::kKeyBack;
   return engine::keyCodeFromName(name);
 }
