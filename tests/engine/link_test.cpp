@@ -71,6 +71,8 @@ TEST_F(LinkTest, AWarningShowsARefusedAddressOnOneLine) {
 }
 
 TEST_F(LinkTest, HeadlessRunsLaunchNothing) {
+  const char* previous = std::getenv("SDL_VIDEODRIVER");
+  const std::string previousDriver = previous ? previous : "";
   for (const char* driver : {"offscreen", "dummy"}) {
     SCOPED_TRACE(driver);
     ::setenv("SDL_VIDEODRIVER", driver, 1);
@@ -81,7 +83,11 @@ TEST_F(LinkTest, HeadlessRunsLaunchNothing) {
   engine::LinkOpener::instance().setLauncher(nullptr);
   EXPECT_FALSE(engine::LinkOpener::instance().open("https://example.org"));
   EXPECT_EQ(engine::EventLog::instance().take().size(), 3u);
-  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (previous) {
+    ::setenv("SDL_VIDEODRIVER", previousDriver.c_str(), 1);
+  } else {
+    ::unsetenv("SDL_VIDEODRIVER");
+  }
 }
 
 }  // namespace
