@@ -59,7 +59,9 @@ struct Node {
   std::string text = "";  // a label the game writes on the node at run time
   double textSize = 50;
   art::Rgba layer{0, 0, 0, 0};  // a window-sized colour layer instead of a picture, when opaque at all
-  bool centred = false;         // placed at the centre of its parent, as the game does with pieces on boards
+  bool centred = false;
+  double fitW = 0, fitH = 0;  // shrunk to fit this box, as the game does with category pictures         //
+                              // placed at the centre of its parent, as the game does with pieces on boards
   bool hidden = false;
 };
 
@@ -135,7 +137,9 @@ class Sheet final {
       cairo_translate(cr, node.x, node.y);
     }
     cairo_rotate(cr, -node.rotation * M_PI / 180);
-    cairo_scale(cr, node.scale, node.scale * node.stretchY);
+    double scale = node.scale;
+    if (node.fitW > 0) scale *= std::min({1.0, node.fitW / size.w, node.fitH / size.h});
+    cairo_scale(cr, scale, scale * node.stretchY);
     cairo_translate(cr, -node.anchorX * size.w, -node.anchorY * size.h);
   }
 
@@ -281,10 +285,11 @@ void matching(Sheet& s) {
              .rotation = angle});
 }
 
-void spelling(Sheet& s) {
-  background(s, "bg_animal_test.jpg");
+void spelling(Sheet& s, const std::string& category) {
+  background(s, "bg_" + category + "_test.jpg");
   s.add("btn_back.png", 55, 713);
-  s.add("bord_spelling.png", 512, 504);
+  const int board = s.add("bord_spelling.png", 512, 504);
+  s.add(Node{.file = category + "_4.png", .parent = board, .centred = true, .fitW = 450, .fitH = 300});
   const int panel = s.add("s_panal.png", 512, 226);
   const std::string word = "ELEPHANT";
   const double x0 = 1012 * 0.5 - ((8 / 2) * 91 - 91) - 45.5;
@@ -480,7 +485,9 @@ int writeContactSheets(const std::filesystem::path& resources, const std::filesy
       {"sequence_letters", [](Sheet& s) { sequence(s, true); }},
       {"sequence_numbers", [](Sheet& s) { sequence(s, false); }},
       {"matching", matching},
-      {"spelling", spelling},
+      {"spelling_animal", [](Sheet& s) { spelling(s, "animal"); }},
+      {"spelling_vegetable", [](Sheet& s) { spelling(s, "vegetable"); }},
+      {"spelling_fruit", [](Sheet& s) { spelling(s, "fruit"); }},
       {"test_menu_animal", [](Sheet& s) { testMenu(s, "animal"); }},
       {"test_menu_fruit", [](Sheet& s) { testMenu(s, "fruit"); }},
       {"chooser_phonics", [](Sheet& s) { letterChooser(s, "p_level_alpha_%d.png", nullptr); }},

@@ -529,9 +529,9 @@ void motif(Canvas& c, Motif which, double cx, double cy, double size) {
             cairo_curve_to(cr, cx - 0.2 * u, cy - 0.6 * u, cx + 0.2 * u, cy + 0.6 * u, cx + 0.7 * u,
                            cy - 0.2 * u);
           },
-          0.14 * u, palette::plum, o * 0.6);
+          0.22 * u, palette::pink, o);
       for (const double s : {-1.0, 1.0}) {
-        c.circle(cx + s * 0.7 * u, cy - s * 0.2 * u, 0.17 * u);
+        c.circle(cx + s * 0.7 * u, cy - s * 0.2 * u, 0.2 * u);
         c.fillOutlined(palette::white, palette::ink, o);
       }
       break;

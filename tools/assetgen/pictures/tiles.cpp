@@ -68,9 +68,10 @@ void writeNumberTiles(const std::filesystem::path& dir) {
   }
 }
 
-// The numeral stands on its own on the phonics board and, at 0.9, inside a matching frame (300 x 224).
+// The numeral stands on its own on the phonics board, beside the word and clear of the picture, and at 0.9
+// inside a matching frame (300 x 224).
 void writeNumerals(const std::filesystem::path& dir) {
-  constexpr int kSide = 180;
+  constexpr int kSide = 160;
   for (int n = 1; n <= kPhonicsNumbers; ++n) {
     Canvas c(kSide, kSide);
     stickerText(c, std::to_string(n), kSide / 2.0, kSide / 2.0 + 2, 140,
