@@ -266,6 +266,7 @@ void Director::reset() {
   displayStats_ = false;
   gameTime_ = 0;
   frames_ = 0;
+  EventLog::instance().setTimeSource([this] { return gameTime_; });
   ReleasePool::instance().drain();
 }
 
