@@ -1,0 +1,42 @@
+// The centre line of every stroke the child traces: the path the demonstration hand follows, and the line
+// along which the asset generator draws the outline, guide line and segments of each letter and number.
+//
+// Points are design coordinates on the 1024 x 768 canvas (origin bottom left, y up), in drawing order from
+// the stroke's start to its end. Straight strokes have their two end points, curves are sampled densely,
+// and a dot (the tittle of i and j) is a single point. Small letters share the capitals' frame: the scene
+// shows them kSmallLetterDrop lower, both the pictures and the hand's path.
+//
+//   for (const tracing::StrokePath stroke : tracing::strokePaths(tracing::Kind::Capital, whichNumber))
+//     for (const tracing::PathPoint p : stroke) list.push_back({p.x * fx, p.y * fy});
+#pragma once
+
+#include <span>
+
+#include "tracing/stroke_tables.h"
+
+namespace tracing {
+
+struct PathPoint {
+  int x;
+  int y;
+};
+
+using StrokePath = std::span<const PathPoint>;
+
+// The strokes of an item (1-based, as whichNumber), strokeCount(kind, item) of them; empty outside the range.
+std::span<const StrokePath> strokePaths(Kind kind, int item);
+
+// The demonstration: a cardinal-spline path over one stroke's points, between a fade in and a fade out,
+// repeated until the stroke is traced.
+inline constexpr float kDemoDuration = 2.0f;   // seconds from the first point to the last
+inline constexpr float kDemoTension = 1.0f;    // straight from point to point
+inline constexpr float kDemoFade = 0.1f;       // seconds, before and after the path
+inline constexpr int kDemoPathCapacity = 250;  // room kept in each stroke's control-point list
+
+// Where the scenes centre every picture of an item (outline, guide lines, segments), in design units;
+// one picture pixel is one design unit at the uniform scale.
+inline constexpr PathPoint kPictureCentre{512, 384};
+// Small letters are drawn in the capitals' frame and shown this much lower, at (512, 316).
+inline constexpr int kSmallLetterDrop = 68;
+
+}  // namespace tracing

@@ -1,0 +1,338 @@
+// The geometry and drawing behind the tracing pictures: smoothing the stroke paths, cutting them into equal
+// pieces, and painting outline, guide line and segments in the item's shared frame.
+#include "tracing/stroke_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace assetgen::tracing_art {
+
+namespace {
+
+namespace palette = art::palette;
+
+// Light margin between a segment's edge and the outline's border, the border itself, and the shadow's
+// reach beyond it, in design units.
+constexpr double kMargin = 5;
+constexpr double kBorder = 5;
+constexpr Vec kShadowOffset{3, -5};
+constexpr double kShadowSoftness = 8;
+
+constexpr art::Rgba kLight = art::hex(0xfffdf6);
+
+// Guide line: dots along the path, a numbered start dot, an arrow head at the end.
+constexpr double kDotRadius = 5.5;
+constexpr double kDotSpacing = 22;
+constexpr double kStartRadius = 17;
+constexpr double kArrowLength = 26;
+constexpr double kArrowHalfWidth = 15;
+
+// One colour per stroke, so that a child can see which stroke a guide line belongs to.
+constexpr std::array kStrokeColours{palette::red,    palette::blue,   palette::green,
+                                    palette::orange, palette::purple, palette::pink};
+
+Vec lerp(Vec a, Vec b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+double distance(Vec a, Vec b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// One piece of a centripetal Catmull-Rom spline (Barry-Goldman form) from p1 to p2, appended without p1.
+void appendSpline(Polyline& out, Vec p0, Vec p1, Vec p2, Vec p3) {
+  const auto knot = [](Vec a, Vec b) { return std::max(1e-6, std::sqrt(distance(a, b))); };
+  const double t1 = knot(p0, p1);
+  const double t2 = t1 + knot(p1, p2);
+  const double t3 = t2 + knot(p2, p3);
+  const int steps = std::max(2, static_cast<int>(distance(p1, p2) / 2));
+  for (int i = 1; i <= steps; ++i) {
+    const double t = t1 + (t2 - t1) * i / steps;
+    const Vec a1 = lerp(p0, p1, (t - 0) / t1);
+    const Vec a2 = lerp(p1, p2, (t - t1) / (t2 - t1));
+    const Vec a3 = lerp(p2, p3, (t - t2) / (t3 - t2));
+    const Vec b1 = lerp(a1, a2, t / t2);
+    const Vec b2 = lerp(a2, a3, (t - t1) / (t3 - t1));
+    out.push_back(lerp(b1, b2, (t - t1) / (t2 - t1)));
+  }
+}
+
+void tracePath(cairo_t* cr, const Polyline& line) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, line.front().x, line.front().y);
+  for (const Vec& p : line) cairo_line_to(cr, p.x, p.y);
+}
+
+// A round-capped line of the given width, or a disc for a single point.
+void paintStroke(cairo_t* cr, const Polyline& line, double width) {
+  if (line.size() == 1) {
+    cairo_new_path(cr);
+    cairo_arc(cr, line.front().x, line.front().y, width / 2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    return;
+  }
+  tracePath(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// The point at a distance along the line.
+Vec pointAt(const Polyline& line, double at) {
+  const Polyline piece = slice(line, at, at);
+  return piece.front();
+}
+
+// The sampled paths are hand-drawn and a little uneven; the art follows them through a running average
+// along the line. An open stroke keeps its ends and straight lines where they are; a loop, round by nature,
+// is evened out more, all the way round.
+constexpr double kSmoothing = 14;        // standard deviation along the line, in design units
+constexpr double kLoopSmoothing = 0.05;  // the same for a loop, relative to its length
+constexpr double kSampleStep = 2;
+// A stroke whose end comes back this close to its start, relative to its length, is a loop.
+constexpr double kLoopGap = 0.1;
+
+Polyline smoothed(const Polyline& dense, bool loop) {
+  Polyline even = {dense.front()};
+  const double total = length(dense);
+  const int steps = std::max(1, static_cast<int>(total / kSampleStep));
+  for (int i = 1; i <= steps; ++i) even.push_back(slice(dense, total * i / steps, total * i / steps).front());
+  if (loop) even.pop_back();  // the last sample is the first again
+  const int count = static_cast<int>(even.size());
+  const int last = count - 1;
+  const double sigma = loop ? kLoopSmoothing * total : kSmoothing;
+  const int reach = std::min(static_cast<int>(3 * sigma / kSampleStep), loop ? count / 2 : last);
+  // A loop wraps round; an open line is continued beyond its ends by point reflection.
+  const auto sample = [&](int i) {
+    if (loop) return even[static_cast<size_t>((i % count + count) % count)];
+    if (i < 0) return Vec{2 * even[0].x - even[-i].x, 2 * even[0].y - even[-i].y};
+    if (i > last)
+      return Vec{2 * even[last].x - even[2 * last - i].x, 2 * even[last].y - even[2 * last - i].y};
+    return even[i];
+  };
+  Polyline out;
+  for (int i = 0; i <= last; ++i) {
+    Vec sum;
+    double weights = 0;
+    for (int j = -reach; j <= reach; ++j) {
+      const double w = std::exp(-0.5 * std::pow(j * kSampleStep / sigma, 2));
+      const Vec p = sample(i + j);
+      sum = {sum.x + w * p.x, sum.y + w * p.y};
+      weights += w;
+    }
+    out.push_back({sum.x / weights, sum.y / weights});
+  }
+  if (loop) out.push_back(out.front());
+  return out;
+}
+
+}  // namespace
+
+Polyline smoothStroke(tracing::StrokePath points) {
+  Polyline control;
+  for (const auto& p : points) {
+    const Vec v{static_cast<double>(p.x), static_cast<double>(p.y)};
+    if (control.empty() || distance(control.back(), v) > 0) control.push_back(v);
+  }
+  if (control.size() <= 2) return control;
+  const size_t n = control.size();
+  // A loop that stops just short of its start (the O) is closed, so the letter has no notch.
+  double around = 0;
+  for (size_t i = 1; i < n; ++i) around += distance(control[i - 1], control[i]);
+  const bool closed = distance(control.front(), control.back()) < kLoopGap * around;
+  const auto at = [&](long i) {
+    if (closed) return control[static_cast<size_t>((i + static_cast<long>(n)) % static_cast<long>(n))];
+    // The open ends are mirrored so the spline leaves and meets them along the first and last chords.
+    if (i < 0) return lerp(control[1], control[0], 2);
+    if (i >= static_cast<long>(n)) return lerp(control[n - 2], control[n - 1], 2);
+    return control[static_cast<size_t>(i)];
+  };
+  Polyline dense{control.front()};
+  const long pieces = static_cast<long>(closed ? n : n - 1);
+  for (long i = 0; i < pieces; ++i) appendSpline(dense, at(i - 1), at(i), at(i + 1), at(i + 2));
+  return smoothed(dense, closed);
+}
+
+double length(const Polyline& line) {
+  double total = 0;
+  for (size_t i = 1; i < line.size(); ++i) total += distance(line[i - 1], line[i]);
+  return total;
+}
+
+Polyline slice(const Polyline& line, double from, double to) {
+  if (line.size() == 1) return line;
+  Polyline out;
+  double walked = 0;
+  for (size_t i = 1; i < line.size(); ++i) {
+    const double step = distance(line[i - 1], line[i]);
+    const auto at = [&](double d) {
+      return lerp(line[i - 1], line[i], std::clamp((d - walked) / step, 0.0, 1.0));
+    };
+    if (step > 0 && out.empty() && walked + step >= from) out.push_back(at(from));
+    if (!out.empty()) {
+      if (walked + step >= to) {
+        out.push_back(at(to));
+        return out;
+      }
+      out.push_back(line[i]);
+    }
+    walked += step;
+  }
+  if (out.empty()) out.push_back(line.back());
+  return out;
+}
+
+double penWidth(tracing::Kind kind) {
+  switch (kind) {
+    case tracing::Kind::Capital:
+      return 58;
+    case tracing::Kind::Small:
+      return 50;
+    case tracing::Kind::Number:
+      return 54;
+  }
+  return 54;
+}
+
+Vec Frame::toPixel(Vec design) const {
+  return {design.x - tracing::kPictureCentre.x + width / 2.0,
+          height / 2.0 - (design.y - tracing::kPictureCentre.y)};
+}
+
+void Frame::apply(cairo_t* cr) const {
+  cairo_translate(cr, width / 2.0 - tracing::kPictureCentre.x, height / 2.0 + tracing::kPictureCentre.y);
+  cairo_scale(cr, 1, -1);
+}
+
+ItemArt::ItemArt(tracing::Kind kind, int item) : kind_(kind), pen_(penWidth(kind)) {
+  for (const tracing::StrokePath path : tracing::strokePaths(kind, item))
+    strokes_.push_back(smoothStroke(path));
+  // The shadow reaches furthest: half the pen, the margin, the border, its offset and its soft edge.
+  const double reach = pen_ / 2 + kMargin + kBorder +
+                       std::max(std::fabs(kShadowOffset.x), std::fabs(kShadowOffset.y)) +
+                       kShadowSoftness / 2 + 2;
+  double halfWidth = 0;
+  double halfHeight = 0;
+  for (const auto& stroke : strokes_) {
+    for (const Vec& p : stroke) {
+      halfWidth = std::max(halfWidth, std::fabs(p.x - tracing::kPictureCentre.x) + reach);
+      halfHeight = std::max(halfHeight, std::fabs(p.y - tracing::kPictureCentre.y) + reach);
+    }
+  }
+  frame_.width = 2 * static_cast<int>(std::ceil(halfWidth));
+  frame_.height = 2 * static_cast<int>(std::ceil(halfHeight));
+}
+
+art::Rgba ItemArt::strokeColour(int stroke) {
+  return kStrokeColours[static_cast<size_t>(stroke - 1) % kStrokeColours.size()];
+}
+
+void ItemArt::strokeAll(cairo_t* cr, double width) const {
+  for (const auto& stroke : strokes_) paintStroke(cr, stroke, width);
+}
+
+void ItemArt::drawOutline(art::Canvas& canvas) const {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  frame_.apply(cr);
+  const double outer = pen_ + 2 * (kMargin + kBorder);
+  // A soft shadow from a few widening layers, each painted as a whole so overlapping strokes do not darken.
+  for (const double spread : {kShadowSoftness, kShadowSoftness / 2, 0.0}) {
+    cairo_push_group(cr);
+    cairo_translate(cr, kShadowOffset.x, kShadowOffset.y);
+    art::setSource(cr, art::hex(0x000000));
+    strokeAll(cr, outer + spread);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.09);
+  }
+  art::setSource(cr, palette::ink);
+  strokeAll(cr, outer);
+  art::setSource(cr, kLight);
+  strokeAll(cr, pen_ + 2 * kMargin);
+  cairo_restore(cr);
+}
+
+void ItemArt::drawGuide(art::Canvas& canvas, int stroke) const {
+  cairo_t* cr = canvas.cr();
+  const Polyline& line = strokes_.at(stroke - 1);
+  const art::Rgba colour = art::lighter(strokeColour(stroke), -0.2);
+  const double total = length(line);
+  cairo_save(cr);
+  frame_.apply(cr);
+  art::setSource(cr, colour);
+  if (line.size() > 1) {
+    // A loop ends where it starts: its arrow stops short, so that it does not cover the start dot.
+    double end = total;
+    while (end > total / 2 && distance(pointAt(line, end), line.front()) < 2 * kStartRadius + 4) end -= 2;
+    const double first = kStartRadius + kDotSpacing * 0.6;
+    const double last = end - kArrowLength - kDotSpacing * 0.3;
+    const int gaps = std::max(0, static_cast<int>(std::floor((last - first) / kDotSpacing)));
+    for (int i = 0; i <= gaps && last > first; ++i) {
+      const Vec p = pointAt(line, gaps > 0 ? first + (last - first) * i / gaps : first);
+      cairo_new_path(cr);
+      cairo_arc(cr, p.x, p.y, kDotRadius, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+    // The arrow head points along the last stretch of the stroke, its tip on the end point.
+    const Vec tip = pointAt(line, end);
+    const Vec back = pointAt(line, std::max(0.0, end - kArrowLength));
+    const double along = std::max(1e-6, distance(back, tip));
+    const Vec dir{(tip.x - back.x) / along, (tip.y - back.y) / along};
+    const Vec base{tip.x - dir.x * kArrowLength, tip.y - dir.y * kArrowLength};
+    cairo_new_path(cr);
+    cairo_move_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, base.x - dir.y * kArrowHalfWidth, base.y + dir.x * kArrowHalfWidth);
+    cairo_line_to(cr, base.x + dir.y * kArrowHalfWidth, base.y - dir.x * kArrowHalfWidth);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    art::setSource(cr, palette::white);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+  // The start dot, ringed in white, with the stroke's number.
+  const Vec start = line.front();
+  cairo_new_path(cr);
+  cairo_arc(cr, start.x, start.y, kStartRadius, 0, 2 * M_PI);
+  art::setSource(cr, colour);
+  cairo_fill_preserve(cr);
+  art::setSource(cr, palette::white);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  const Vec at = frame_.toPixel(start);
+  canvas.text(
+      std::to_string(stroke), at.x, at.y,
+      {.size = 24, .fill = palette::white, .outline = palette::ink, .outlineWidth = 0, .shadow = false},
+      art::VerticalCentre::Ink);
+}
+
+void ItemArt::drawSegment(art::Canvas& canvas, int stroke, int piece, int pieces) const {
+  cairo_t* cr = canvas.cr();
+  const Polyline& line = strokes_.at(stroke - 1);
+  const double total = length(line);
+  const Polyline part = slice(line, total * piece / pieces, total * (piece + 1) / pieces);
+  cairo_save(cr);
+  frame_.apply(cr);
+  cairo_push_group(cr);
+  art::setSource(cr, palette::white);
+  paintStroke(cr, part, pen_);
+  cairo_pattern_t* body = cairo_pop_group(cr);
+  art::setSource(cr, strokeColour(stroke));
+  cairo_mask(cr, body);
+  // A soft highlight up and to the left makes the ink look like a round tube of paint. It starts half a pen
+  // before the piece, kept inside the piece's own ink, so that it runs on unbroken where this piece is laid
+  // over the end of the one before.
+  Polyline shine = slice(line, total * piece / pieces - pen_ / 2, total * (piece + 1) / pieces);
+  for (Vec& p : shine) p = {p.x - pen_ * 0.14, p.y + pen_ * 0.14};
+  cairo_push_group(cr);
+  art::setSource(cr, art::hex(0xffffff, 0.3));
+  paintStroke(cr, shine, pen_ * 0.26);
+  cairo_pop_group_to_source(cr);
+  cairo_mask(cr, body);
+  cairo_pattern_destroy(body);
+  cairo_restore(cr);
+}
+
+}  // namespace assetgen::tracing_art

@@ -1,0 +1,70 @@
+// Drawing one traced item (a letter or a number) from its stroke paths: the outline, one guide line per
+// stroke and the segments the strokes are cut into.
+//
+// Every picture of an item is one canvas of the same size, centred on the design point where the scene puts
+// it (tracing::kPictureCentre in the paths' frame), one pixel per design unit: drawn there, a segment lies
+// exactly on its path. The canvas is the smallest box symmetric about that centre that holds the item's ink.
+#pragma once
+
+#include <vector>
+
+#include "art/canvas.h"
+#include "tracing/stroke_paths.h"
+
+namespace assetgen::tracing_art {
+
+struct Vec {
+  double x = 0;
+  double y = 0;
+};
+
+// A stroke's centre line made smooth: a centripetal Catmull-Rom spline through its control points (which
+// the hand passes through too), as a dense polyline. A dot is a single point.
+using Polyline = std::vector<Vec>;
+Polyline smoothStroke(tracing::StrokePath points);
+
+double length(const Polyline& line);
+// The part of the line between two distances from its start.
+Polyline slice(const Polyline& line, double from, double to);
+
+// How broad the ink of an item's strokes is, in design units.
+double penWidth(tracing::Kind kind);
+
+// The canvas of one item: its size and the mapping from design coordinates to its pixels.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  // Pixel position of a design point.
+  Vec toPixel(Vec design) const;
+  // Makes cairo take design coordinates (y up) on this canvas.
+  void apply(cairo_t* cr) const;
+};
+
+class ItemArt final {
+ public:
+  ItemArt(tracing::Kind kind, int item);
+
+  const Frame& frame() const { return frame_; }
+  int strokeCount() const { return static_cast<int>(strokes_.size()); }
+
+  // The whole item as a broad light shape with a border and a soft shadow.
+  void drawOutline(art::Canvas& canvas) const;
+  // Stroke s (1-based): a dotted centre line, a numbered start dot and an arrow at the end.
+  void drawGuide(art::Canvas& canvas, int stroke) const;
+  // Piece `piece` (0-based) of the `pieces` equal lengths of stroke s, round-capped and bright, so that
+  // neighbours overlap at their joints.
+  void drawSegment(art::Canvas& canvas, int stroke, int piece, int pieces) const;
+
+  // The colour of stroke s; every one has a red component, which the pixel hit test looks for.
+  static art::Rgba strokeColour(int stroke);
+
+ private:
+  void strokeAll(cairo_t* cr, double width) const;
+
+  tracing::Kind kind_;
+  double pen_;
+  std::vector<Polyline> strokes_;
+  Frame frame_;
+};
+
+}  // namespace assetgen::tracing_art
