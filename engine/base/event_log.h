@@ -52,6 +52,7 @@ class EventLog final {
 
   // Where the game time comes from; the director sets it. Without a source, time is 0.
   void setTimeSource(std::function<double()> source) { timeSource_ = std::move(source); }
+  const std::function<double()>& timeSource() const { return timeSource_; }
   double now() const { return timeSource_ ? timeSource_() : 0.0; }
 
   // The event as one line of JSON: {"type":"sound","t":1.5,"file":"btn_click.mp3","id":7}

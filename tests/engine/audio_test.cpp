@@ -49,8 +49,10 @@ void writeSquareWave(const fs::path& path, double seconds) {
 
 std::vector<std::string> eventsAsJson() {
   std::vector<std::string> lines;
-  for (const auto& event : engine::EventLog::instance().take())
+  for (auto event : engine::EventLog::instance().take()) {
+    event.time = 0;  // whatever the director has run; the fields are what matters here
     lines.push_back(engine::EventLog::toJson(event));
+  }
   return lines;
 }
 
@@ -109,6 +111,7 @@ TEST_F(AudioTest, EveryCallIsAnEventAndEveryPlayGetsAFreshHandle) {
 
 TEST_F(AudioTest, RecordingBackendKeepsEveryCallWithItsGameTime) {
   double now = 0;
+  const auto previousSource = engine::EventLog::instance().timeSource();
   engine::EventLog::instance().setTimeSource([&] { return now; });
   engine::AudioPlayer player;
   player.setEffectsVolume(0);
@@ -119,7 +122,7 @@ TEST_F(AudioTest, RecordingBackendKeepsEveryCallWithItsGameTime) {
   const unsigned handle = player.playEffect("blip.wav", true, 1.0f, -0.5f, 0.8f);
   now = 2.0;
   player.stopEffect(handle);
-  engine::EventLog::instance().setTimeSource(nullptr);
+  engine::EventLog::instance().setTimeSource(previousSource);
 
   ASSERT_EQ(recorder.calls().size(), 2u);
   const auto& play = recorder.calls()[0];

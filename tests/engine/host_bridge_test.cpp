@@ -70,8 +70,10 @@ TEST_F(HostBridgeTest, EveryCallIsAnEventWithTheMethodName) {
   bridge_.call({kHost, "exitGame", "()V"});
   bridge_.call({kHost, "ShareAppLinkAndroidJNI", "()V"});
   std::vector<std::string> lines;
-  for (const auto& event : engine::EventLog::instance().take())
+  for (auto event : engine::EventLog::instance().take()) {
+    event.time = 0;  // whatever the director has run; the fields are what matters here
     lines.push_back(engine::EventLog::toJson(event));
+  }
   EXPECT_EQ(lines, (std::vector<std::string>{R"({"type":"host","t":0,"method":"exitGame"})",
                                              R"({"type":"host","t":0,"method":"ShareAppLinkAndroidJNI"})"}));
 }

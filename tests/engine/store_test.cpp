@@ -110,8 +110,10 @@ TEST_F(StoreTest, SetsAndFlushesAreEvents) {
   store.setInt("TotalCoin", -5);
   store.flush();
   std::vector<std::string> lines;
-  for (const auto& event : engine::EventLog::instance().take())
+  for (auto event : engine::EventLog::instance().take()) {
+    event.time = 0;  // whatever the director has run; the fields are what matters here
     lines.push_back(engine::EventLog::toJson(event));
+  }
   EXPECT_EQ(lines, (std::vector<std::string>{
                        R"({"type":"store-set","t":0,"key":"SeqHint","value":true})",
                        R"({"type":"store-set","t":0,"key":"TotalCoin","value":-5})",
