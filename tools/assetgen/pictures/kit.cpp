@@ -105,10 +105,10 @@ void board(Canvas& c, double x, double y, double w, double h, double frame, cons
   c.fillOutlined(frameColour, palette::ink, kLine);
   c.roundedRect(x + frame, y + frame, w - 2 * frame, h - 2 * frame, std::max(8.0, radius - frame * 0.7));
   c.fillOutlined(inside, art::lighter(frameColour, -0.35), 4);
-  // Four bolts make the frame read as something built, not a flat shape.
+  // Four bolts make a wide frame read as something built, not a flat shape.
+  if (frame < 16) return;
   for (const double bx : {x + frame / 2 + 2, x + w - frame / 2 - 2}) {
     for (const double by : {y + frame / 2 + 2, y + h - frame / 2 - 2}) {
-      if (frame < 16) continue;
       c.circle(bx, by, frame * 0.18);
       c.fillOutlined(art::lighter(frameColour, 0.45), art::lighter(frameColour, -0.4), 2);
     }
