@@ -103,7 +103,8 @@ void Director::applySceneSwitch() {
   switchAsked_ = false;
   const RefPtr<Scene> next = std::move(pending_);
   pending_.reset();
-  startScene(next.get(), pendingFade_);
+  // Replacing a scene by itself would end it; it simply stays.
+  if (next.get() != running_.get()) startScene(next.get(), pendingFade_);
 }
 
 void Director::startScene(Scene* scene, float fadeSeconds) {

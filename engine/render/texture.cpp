@@ -68,17 +68,18 @@ Texture* TextureCache::addImage(const std::string& file) {
     return nullptr;
   }
   textures_.emplace(file, texture);
+  files_.emplace(texture, file);
   return texture;
 }
 
 std::string TextureCache::fileOf(const Texture* texture) const {
-  for (const auto& [file, cached] : textures_)
-    if (cached.get() == texture) return file;
-  return "";
+  const auto found = files_.find(texture);
+  return found != files_.end() ? found->second : "";
 }
 
 void TextureCache::clear() {
   textures_.clear();
+  files_.clear();
   failed_.clear();
 }
 

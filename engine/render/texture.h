@@ -64,6 +64,7 @@ class TextureCache final {
 
  private:
   std::unordered_map<std::string, RefPtr<Texture>> textures_;
+  std::unordered_map<const Texture*, std::string> files_;
   std::unordered_set<std::string> failed_;
 };
 

@@ -134,6 +134,7 @@ TEST_F(NodeTest, ConversionsRoundTripAtEveryWindowSize) {
 
     Scene* scene = Scene::create();
     EXPECT_EQ(scene->contentSize(), window);
+    EXPECT_EQ(scene->boundingBox(), Rect(0, 0, window.width, window.height));  // the anchor is ignored
     Layer* layer = Layer::create();
     EXPECT_EQ(layer->contentSize(), window);
     scene->addChild(layer);
