@@ -285,6 +285,7 @@ Image* Window::screenshot() const {
   checkGlError("reading the window back");
   auto* image = make<Image>();
   image->initWithPixels(width, height, std::move(data), true);
+  image->setPixelsPerPoint(contentScaleFactor());
   image->flipVertically();
   return image;
 }

@@ -33,6 +33,10 @@ class Image final : public Ref {
   const uint8_t* pixels() const { return pixels_.data(); }
   size_t byteCount() const { return pixels_.size(); }
   bool isPremultiplied() const { return premultiplied_; }
+  // Pixels per point: 1 for picture files, the content scale factor for read-backs, so that a texture
+  // made from a window snapshot is window-sized in points whatever the scale.
+  float pixelsPerPoint() const { return pixelsPerPoint_; }
+  void setPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
   // (0, 0) is the top-left pixel.
   Color4B pixelAt(int x, int y) const;
 
@@ -49,6 +53,7 @@ class Image final : public Ref {
   int height_ = 0;
   std::vector<uint8_t> pixels_;
   bool premultiplied_ = false;
+  float pixelsPerPoint_ = 1;
 };
 
 }  // namespace engine

@@ -92,6 +92,7 @@ Image* RenderTarget::readImage() const {
   checkGlError("reading a render target back");
   auto* image = make<Image>();
   image->initWithPixels(width, height, std::move(pixels), true);
+  image->setPixelsPerPoint(size_.width > 0 ? static_cast<float>(width) / size_.width : 1);
   image->flipVertically();
   return image;
 }

@@ -10,7 +10,8 @@ namespace engine {
 bool Texture::init(const Image* image) {
   if (!image || image->width() == 0 || image->height() == 0) return false;
   premultiplied_ = image->isPremultiplied();
-  contentSize_ = Size(static_cast<float>(image->width()), static_cast<float>(image->height()));
+  contentSize_ = Size(static_cast<float>(image->width()) / image->pixelsPerPoint(),
+                      static_cast<float>(image->height()) / image->pixelsPerPoint());
   return allocate(image->width(), image->height(), image->pixels());
 }
 

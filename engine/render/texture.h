@@ -1,8 +1,8 @@
 // GL textures (linear filtering, clamped, any size) and the cache that loads each picture file once.
 //
-// A texture's content size is its size in points: a picture file's pixel size, or the size a render target
-// was asked for. A missing or undecodable picture gives one warning naming the file (once per file) and no
-// texture; callers draw nothing.
+// A texture's content size is its size in points: a picture file's pixel size, a read-back's pixel size
+// over its pixels per point, or the size a render target was asked for. A missing or undecodable picture
+// gives one warning naming the file (once per file) and no texture; callers draw nothing.
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
 #pragma once
 

@@ -129,6 +129,8 @@ TEST_F(RenderTargetTest, ContentScaleMultipliesPixels) {
   EXPECT_EQ(image->pixelAt(95, 5), kRed);
   EXPECT_EQ(image->pixelAt(85, 15), kRed);
   EXPECT_EQ(image->pixelAt(75, 25), kClear);
+  // A texture of the read-back is as large in points as the target.
+  EXPECT_EQ(RefPtr<Texture>(Texture::createWithImage(image.get()))->contentSize(), Size(50, 40));
   ensureGlContext();
 }
 
