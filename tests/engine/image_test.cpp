@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stb/stb_image_write.h>
+
 #include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/scene/sprite.h"
@@ -80,6 +82,21 @@ TEST_F(ImageTest, MissingOrBrokenPictureWarnsOnceAndDrawsNothing) {
   EXPECT_EQ(pixelAtGl(*shot, 100, 100), (Color4B{0, 0, 0, 255}));
   EXPECT_FALSE(sprite->boundingBox().containsPoint({101, 101}));
   EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(ImageTest, JpegDecodesOpaque) {
+  std::vector<uint8_t> rgb;
+  for (int i = 0; i < 64; ++i) rgb.insert(rgb.end(), {250, 128, 20});
+  ASSERT_TRUE(stbi_write_jpg((folder_ / "orange.jpg").c_str(), 8, 8, 3, rgb.data(), 100));
+  Sprite* sprite = Sprite::create("orange.jpg");
+  EXPECT_EQ(sprite->contentSize(), Size(8, 8));
+  auto* image = make<Image>();
+  ASSERT_TRUE(image->initWithFile("orange.jpg"));
+  const Color4B pixel = image->pixelAt(3, 3);
+  EXPECT_NEAR(pixel.r, 250, 4);
+  EXPECT_NEAR(pixel.g, 128, 4);
+  EXPECT_NEAR(pixel.b, 20, 4);
+  EXPECT_EQ(pixel.a, 255);
 }
 
 TEST_F(ImageTest, EncodedDataInMemoryDecodes) {
