@@ -30,6 +30,7 @@ struct ActionManager::State {
   uint64_t frameMark = 0;
   bool frameMarked = false;
   int updating = 0;
+  size_t removedEntries = 0;
 
   bool isPaused(const Node* target) const {
     const auto found = targets.find(target);
@@ -44,21 +45,25 @@ struct ActionManager::State {
     return nullptr;
   }
 
+  // The entry stays behind, marked, until the list is compacted: removal happens during updates, and a
+  // scene's clean-up removes many. The action is released at once; releasing may destroy nodes, which
+  // remove their own actions, so the entry is marked first.
   void remove(Entry& entry) {
     entry.removed = true;
+    ++removedEntries;
+    const RefPtr<Action> dropped = std::move(entry.action);
     const auto found = targets.find(entry.target);
     if (found != targets.end() && --found->second.actions == 0) targets.erase(found);
-    if (updating == 0) compact();
+    compactIfSparse();
   }
 
-  // Releasing an action may destroy nodes, which remove their own actions: the list is made whole before
-  // any reference is dropped.
+  void compactIfSparse() {
+    if (updating == 0 && removedEntries * 2 > entries.size()) compact();
+  }
+
   void compact() {
-    std::vector<RefPtr<Action>> dropped;
-    for (Entry& entry : entries) {
-      if (entry.removed) dropped.push_back(std::move(entry.action));
-    }
     std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+    removedEntries = 0;
   }
 };
 
@@ -101,13 +106,18 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  if (!state_->targets.contains(target)) return;
-  ++state_->updating;
-  for (State::Entry& entry : state_->entries) {
-    if (!entry.removed && entry.target == target) state_->remove(entry);
+  State& state = *state_;
+  const auto found = state.targets.find(target);
+  if (found == state.targets.end()) return;
+  int left = found->second.actions;
+  ++state.updating;  // no compaction while walking the list by index
+  for (size_t i = 0; i < state.entries.size() && left > 0; ++i) {
+    if (state.entries[i].removed || state.entries[i].target != target) continue;
+    --left;
+    state.remove(state.entries[i]);
   }
-  --state_->updating;
-  if (state_->updating == 0) state_->compact();
+  --state.updating;
+  state.compactIfSparse();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -37,6 +37,7 @@ struct Scheduler::State {
   std::unordered_map<const Node*, Target> targets;
   uint64_t nextOrder = 0;
   int updating = 0;
+  size_t removedEntries = 0;
   double elapsed = 0;
 
   bool isPaused(const Node* target) const {
@@ -67,22 +68,34 @@ struct Scheduler::State {
     return nullptr;
   }
 
-  template <class Entry>
-  void remove(Entry& entry) {
-    entry.removed = true;
-    dropTarget(entry.target);
-    if (updating == 0) compact();
+  // Entries stay behind, marked, until the lists are compacted: removal happens during updates, and a
+  // scene's clean-up removes many. A callback is destroyed at once; it may own the last reference to
+  // something whose destruction unschedules more, so the entry is marked first.
+  void remove(Call& call) {
+    call.removed = true;
+    const std::function<void(float)> dropped = std::move(call.callback);
+    forget(call.target);
   }
 
-  // A callback may own the last reference to something whose destruction unschedules more: the lists are
-  // made whole before the callbacks are destroyed.
+  void remove(Updater& updater) {
+    updater.removed = true;
+    forget(updater.target);
+  }
+
+  void forget(const Node* target) {
+    ++removedEntries;
+    dropTarget(target);
+    compactIfSparse();
+  }
+
+  void compactIfSparse() {
+    if (updating == 0 && removedEntries * 2 > calls.size() + updaters.size()) compact();
+  }
+
   void compact() {
-    std::vector<std::function<void(float)>> dropped;
-    for (Call& call : calls) {
-      if (call.removed) dropped.push_back(std::move(call.callback));
-    }
     std::erase_if(calls, [](const Call& call) { return call.removed; });
     std::erase_if(updaters, [](const Updater& updater) { return updater.removed; });
+    removedEntries = 0;
   }
 
   void runUpdates(float dt, uint64_t limit) {
@@ -154,14 +167,22 @@ void Scheduler::unscheduleUpdate(Node* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(Node* target) {
-  if (!state_->targets.contains(target)) return;
-  ++state_->updating;
-  for (State::Call& call : state_->calls) {
-    if (!call.removed && call.target == target) state_->remove(call);
+  State& state = *state_;
+  const auto found = state.targets.find(target);
+  if (found == state.targets.end()) return;
+  int left = found->second.entries;
+  ++state.updating;  // no compaction while walking the lists by index
+  if (State::Updater* updater = state.findUpdater(target)) {
+    --left;
+    state.remove(*updater);
   }
-  if (State::Updater* updater = state_->findUpdater(target)) state_->remove(*updater);
-  --state_->updating;
-  if (state_->updating == 0) state_->compact();
+  for (size_t i = 0; i < state.calls.size() && left > 0; ++i) {
+    if (state.calls[i].removed || state.calls[i].target != target) continue;
+    --left;
+    state.remove(state.calls[i]);
+  }
+  --state.updating;
+  state.compactIfSparse();
 }
 
 void Scheduler::pauseTarget(Node* target) {
