@@ -1,0 +1,159 @@
+// The generated tracing pictures against the stroke data: one canvas per item, segments on their paths, and
+// ink that the pixel hit test can see.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "tracing/stroke_paths.h"
+#include "tracing/stroke_tables.h"
+
+namespace {
+
+using tracing::Kind;
+
+struct Names {
+  const char* outline;
+  const char* guide;
+  const char* segment;
+};
+
+Names namesOf(Kind kind) {
+  switch (kind) {
+    case Kind::Capital:
+      return {"backLetter_2_%d.png", "line_%d_2_%d.png", "character_%d_2_%d.png"};
+    case Kind::Small:
+      return {"backLetter_1_%d.png", "line_%d_1_%d.png", "character_%d_1_%d.png"};
+    case Kind::Number:
+      return {"number_%d.png", "numberLine_%d_2_%d.png", "number_%d_2_%d.png"};
+  }
+  return {};
+}
+
+std::string format(const char* pattern, int a, int b = 0) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, a, b);
+  return name;
+}
+
+// A decoded picture of the resources folder (premultiplied, as the game draws it).
+struct Picture {
+  engine::Image image;
+  bool loaded = false;
+};
+
+void load(const std::string& file, Picture& picture) {
+  std::ifstream in(std::filesystem::path(PLUMVALE_RESOURCES) / file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  picture.loaded = !bytes.empty() && picture.image.initWithEncodedData(
+                                         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+struct Point {
+  double x;
+  double y;
+};
+
+// The point halfway along piece `piece` of `pieces` equal lengths of a stroke, as the hand's path runs.
+Point middleOfPiece(tracing::StrokePath stroke, int piece, int pieces) {
+  if (stroke.size() == 1) return {static_cast<double>(stroke[0].x), static_cast<double>(stroke[0].y)};
+  double total = 0;
+  for (size_t i = 1; i < stroke.size(); ++i) {
+    total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
+  }
+  double wanted = total * (piece + 0.5) / pieces;
+  for (size_t i = 1; i < stroke.size(); ++i) {
+    const double step = std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
+    if (wanted <= step && step > 0) {
+      const double t = wanted / step;
+      return {stroke[i - 1].x + (stroke[i].x - stroke[i - 1].x) * t,
+              stroke[i - 1].y + (stroke[i].y - stroke[i - 1].y) * t};
+    }
+    wanted -= step;
+  }
+  return {static_cast<double>(stroke.back().x), static_cast<double>(stroke.back().y)};
+}
+
+// The pixel of a picture that the scene shows at a design point (pictures are centred on
+// tracing::kPictureCentre in the paths' frame, one pixel per design unit).
+engine::Color4B pixelAtDesign(const engine::Image& image, Point p) {
+  const int x = static_cast<int>(std::floor(p.x - tracing::kPictureCentre.x + image.width() / 2.0));
+  const int y = static_cast<int>(std::floor(image.height() / 2.0 - (p.y - tracing::kPictureCentre.y)));
+  return image.pixelAt(x, y);
+}
+
+// Whether every drawn pixel carries red, which is all the pixel hit test looks at.
+bool inkHasRed(const engine::Image& image) {
+  const uint8_t* p = image.pixels();
+  for (size_t i = 0; i < image.byteCount(); i += 4) {
+    if (p[i + 3] >= 8 && p[i] == 0) return false;
+  }
+  return true;
+}
+
+class TracingArt : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
+  const Kind kind = GetParam();
+  const Names names = namesOf(kind);
+  for (int item = 1; item <= tracing::itemCount(kind); ++item) {
+    SCOPED_TRACE(format(names.outline, item));
+    Picture outline;
+    load(format(names.outline, item), outline);
+    ASSERT_TRUE(outline.loaded);
+    const int width = outline.image.width();
+    const int height = outline.image.height();
+    // Even sides put the picture's centre on a pixel corner, so design units map to whole pixels.
+    EXPECT_EQ(width % 2, 0);
+    EXPECT_EQ(height % 2, 0);
+
+    const auto strokes = tracing::strokePaths(kind, item);
+    int segment = 0;
+    for (int s = 1; s <= tracing::strokeCount(kind, item); ++s) {
+      const auto stroke = strokes[s - 1];
+      Picture guide;
+      load(format(names.guide, item, s), guide);
+      ASSERT_TRUE(guide.loaded) << "guide " << s;
+      EXPECT_EQ(guide.image.width(), width);
+      EXPECT_EQ(guide.image.height(), height);
+      const Point start{static_cast<double>(stroke[0].x), static_cast<double>(stroke[0].y)};
+      EXPECT_GT(pixelAtDesign(guide.image, start).a, 200) << "start dot of stroke " << s;
+      EXPECT_GT(pixelAtDesign(outline.image, start).a, 200) << "outline under stroke " << s;
+
+      const int pieces = tracing::strokeSegments(kind, item, s);
+      for (int piece = 0; piece < pieces; ++piece) {
+        ++segment;
+        Picture picture;
+        load(format(names.segment, item, segment), picture);
+        ASSERT_TRUE(picture.loaded) << "segment " << segment;
+        EXPECT_EQ(picture.image.width(), width);
+        EXPECT_EQ(picture.image.height(), height);
+        const engine::Color4B ink = pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces));
+        EXPECT_EQ(ink.a, 255) << "segment " << segment << " is not on its path";
+        EXPECT_GT(ink.r, 0) << "segment " << segment;
+        EXPECT_TRUE(inkHasRed(picture.image)) << "segment " << segment;
+      }
+    }
+    EXPECT_EQ(segment, tracing::segmentTotal(kind, item));
+    // Nothing beyond the tables: the scenes load exactly T(n) segments and S(n) guide lines.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PLUMVALE_RESOURCES) /
+                                         format(names.segment, item, segment + 1)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PLUMVALE_RESOURCES) /
+                                         format(names.guide, item, tracing::strokeCount(kind, item) + 1)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, TracingArt, ::testing::Values(Kind::Capital, Kind::Small, Kind::Number),
+                         [](const auto& info) {
+                           return info.param == Kind::Capital ? "Capitals"
+                                  : info.param == Kind::Small ? "SmallLetters"
+                                                              : "Numbers";
+                         });
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The tiles of the tracing choosers: capital and small letters, and the numbers 1 to 20, which the
+// matching and sequence games use as their cards too.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "generator.h"
+#include "pictures/kit.h"
+#include "tracing/png_file.h"
+
+namespace assetgen::tracing_art {
+
+namespace {
+
+namespace palette = art::palette;
+
+// Neighbouring tiles differ in colour, so the grid reads as separate buttons.
+constexpr std::array kTileColours{palette::red,    palette::orange, palette::green, palette::blue,
+                                  palette::purple, palette::pink,   palette::teal};
+
+// The letter chooser's rows are 109 design units apart at the closest, the number chooser's 175; the
+// sequence game's wagons are 170 apart. Each tile leaves a margin in its slot.
+constexpr int kLetterTile = 96;
+constexpr int kNumberTile = 140;
+
+void writeTile(const std::string& text, int index, int side, const std::filesystem::path& file) {
+  art::Canvas c(side, side);
+  const double inset = 2;
+  pictures::cardButton(c, inset, inset, side - 2 * inset, side - 2 * inset, side * 0.2,
+                       kTileColours[static_cast<size_t>(index) % kTileColours.size()]);
+  // The card's face is the part above its rim; the glyph sits in the middle of it. Letters of one set share
+  // their font size (the face's height decides it), so small letters keep their natural heights.
+  const double face = side - 2 * inset - std::min(10.0, side * 0.07);
+  pictures::label(c, text, side / 2.0, inset + face / 2, side * 0.74, face * 0.84, palette::white,
+                  art::VerticalCentre::Ink);
+  savePng(c, file);
+}
+
+void writeLetterTiles(bool capital, const std::filesystem::path& dir) {
+  for (int letter = 1; letter <= 26; ++letter) {
+    const char glyph = static_cast<char>((capital ? 'A' : 'a') + letter - 1);
+    char name[32];
+    std::snprintf(name, sizeof name, capital ? "capital_%d.png" : "small_%d.png", letter);
+    writeTile(std::string(1, glyph), letter - 1, kLetterTile, dir / name);
+  }
+}
+
+void writeNumberTiles(const std::filesystem::path& dir) {
+  for (int number = 1; number <= 20; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "machNumber_%d.png", number);
+    writeTile(std::to_string(number), number - 1, kNumberTile, dir / name);
+  }
+}
+
+const Registration kCapitalTiles{"tracing: capital tiles",
+                                 [](const auto& dir) { writeLetterTiles(true, dir); }};
+const Registration kSmallTiles{"tracing: small tiles", [](const auto& dir) { writeLetterTiles(false, dir); }};
+const Registration kNumberTiles{"tracing: number tiles", writeNumberTiles};
+
+}  // namespace
+
+}  // namespace assetgen::tracing_art

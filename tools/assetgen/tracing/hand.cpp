@@ -1,0 +1,85 @@
+// The demonstration hand: a friendly cartoon hand pointing up and to the left, its fingertip on the
+// picture's centre, so that the sprite's position is where the finger points.
+#include <cmath>
+#include <functional>
+
+#include "generator.h"
+#include "tracing/png_file.h"
+
+namespace assetgen::tracing_art {
+
+namespace {
+
+namespace palette = art::palette;
+
+constexpr int kSide = 380;
+constexpr double kTilt = -28;  // degrees; the finger points up and to the left
+constexpr double kOutline = 5;
+constexpr art::Rgba kSkin = art::hex(0xffd2a6);
+constexpr art::Rgba kSkinShade = art::hex(0xeea878);
+constexpr art::Rgba kNail = art::hex(0xffeee6);
+
+// The hand is built with the finger pointing straight up from its tip at (0, 0), in pixels, y down.
+void rounded(art::Canvas& c, double x0, double y0, double x1, double y1, double radius) {
+  c.roundedRect(x0, y0, x1 - x0, y1 - y0, radius);
+}
+
+// Paints a part as the usual cartoon shape: ink edge first, then the colour inside it.
+void part(art::Canvas& c, const std::function<void()>& shape, const art::Rgba& colour) {
+  shape();
+  c.outline(palette::ink, 2 * kOutline);
+  shape();
+  c.fill(colour);
+}
+
+void drawHand(art::Canvas& c) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, kSide / 2.0, kSide / 2.0);
+  cairo_rotate(cr, kTilt * M_PI / 180);
+  // The centre falls just inside the tip, on the pad of the finger.
+  cairo_translate(cr, 0, -12);
+
+  const auto sleeve = [&] { rounded(c, -32, 140, 68, 178, 10); };
+  const auto fist = [&] { rounded(c, -28, 58, 66, 150, 30); };
+  const auto finger = [&] { rounded(c, -17, 0, 17, 104, 17); };
+  const auto thumb = [&] { rounded(c, -36, 104, 26, 132, 14); };
+  c.dropShadow(
+      [&] {
+        sleeve();
+        fist();
+        finger();
+      },
+      5, 7, 10, art::hex(0x000000, 0.25));
+  part(c, sleeve, palette::blue);
+  rounded(c, -26, 147, 62, 157, 5);
+  c.fill(art::lighter(palette::blue, 0.35));
+  part(c, fist, kSkin);
+  // The curled fingers show as creases across the fist, beside the pointing one.
+  for (const double y : {82.0, 104.0}) {
+    cairo_move_to(cr, 66, y);
+    cairo_curve_to(cr, 52, y - 4, 34, y - 3, 24, y);
+    c.outline(palette::ink, 4);
+  }
+  part(c, finger, kSkin);
+  part(c, thumb, kSkin);
+  // The nail and a knuckle crease make it read as a hand, not a mitten.
+  rounded(c, -10, 7, 10, 27, 9);
+  c.fill(kNail);
+  cairo_move_to(cr, -8, 66);
+  cairo_line_to(cr, 8, 66);
+  c.outline(kSkinShade, 4);
+  cairo_restore(cr);
+}
+
+void writeHand(const std::filesystem::path& dir) {
+  art::Canvas c(kSide, kSide);
+  drawHand(c);
+  savePng(c, dir / "hand.png");
+}
+
+const Registration kHand{"tracing: hand", writeHand};
+
+}  // namespace
+
+}  // namespace assetgen::tracing_art
