@@ -517,4 +517,14 @@ std::span<const StrokePath> strokePaths(Kind kind, int item) {
   return {};
 }
 
+std::vector<WindowPoint> demoPath(Kind kind, int item, int stroke, float fx, float fy) {
+  const auto strokes = strokePaths(kind, item);
+  if (stroke < 1 || stroke > static_cast<int>(strokes.size())) return {};
+  const int drop = kind == Kind::Small ? kSmallLetterDrop : 0;
+  std::vector<WindowPoint> points;
+  points.reserve(strokes[stroke - 1].size());
+  for (const PathPoint p : strokes[stroke - 1]) points.push_back({p.x * fx, p.y * fy - drop * fy});
+  return points;
+}
+
 }  // namespace tracing

@@ -7,10 +7,12 @@
 // shows them kSmallLetterDrop lower, both the pictures and the hand's path.
 //
 //   for (const tracing::StrokePath stroke : tracing::strokePaths(tracing::Kind::Capital, whichNumber))
-//     for (const tracing::PathPoint p : stroke) list.push_back({p.x * fx, p.y * fy});
+//     for (const tracing::PathPoint p : stroke) ...;
+//   for (const auto p : tracing::demoPath(tracing::Kind::Small, whichNumber, 1, fx, fy)) list.push_back(...);
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "tracing/stroke_tables.h"
 
@@ -25,6 +27,17 @@ using StrokePath = std::span<const PathPoint>;
 
 // The strokes of an item (1-based, as whichNumber), strokeCount(kind, item) of them; empty outside the range.
 std::span<const StrokePath> strokePaths(Kind kind, int item);
+
+// A point in window coordinates, as the scene's control-point lists hold them.
+struct WindowPoint {
+  float x;
+  float y;
+};
+
+// Stroke s (1-based) of an item as the demonstration runs it: each design point (X, Y) at (X fx, Y fy) with
+// the per-axis factors of the window, small letters kSmallLetterDrop lower. Empty for a stroke that does
+// not exist.
+std::vector<WindowPoint> demoPath(Kind kind, int item, int stroke, float fx, float fy);
 
 // The demonstration: a cardinal-spline path over one stroke's points, between a fade in and a fade out,
 // repeated until the stroke is traced.

@@ -130,6 +130,33 @@ TEST(StrokePaths, EveryItemHasOnePathPerStrokeInsideTheLetterBox) {
   }
 }
 
+struct DemoCase {
+  Kind kind;
+  int item;
+  int stroke;
+  float fx, fy;
+  tracing::WindowPoint first, last;
+};
+
+TEST(StrokePaths, DemonstrationPathsAreScaledToTheWindowAndSmallLettersLowered) {
+  const DemoCase cases[] = {
+      {Kind::Capital, 1, 1, 1, 1, {568, 512}, {408, 147}},
+      {Kind::Capital, 1, 1, 2, 2, {1136, 1024}, {816, 294}},
+      {Kind::Small, 9, 1, 1, 1, {585, 313}, {585, 100}},
+      {Kind::Small, 9, 2, 1, 1, {582, 426}, {582, 426}},
+      {Kind::Small, 9, 2, 1.5f, 0.5f, {873, 213}, {873, 213}},
+  };
+  for (const auto& c : cases) {
+    const auto path = tracing::demoPath(c.kind, c.item, c.stroke, c.fx, c.fy);
+    ASSERT_EQ(path.size(), strokePaths(c.kind, c.item)[c.stroke - 1].size());
+    EXPECT_FLOAT_EQ(path.front().x, c.first.x);
+    EXPECT_FLOAT_EQ(path.front().y, c.first.y);
+    EXPECT_FLOAT_EQ(path.back().x, c.last.x);
+    EXPECT_FLOAT_EQ(path.back().y, c.last.y);
+  }
+  EXPECT_TRUE(tracing::demoPath(Kind::Capital, 3, 2, 1, 1).empty());
+}
+
 TEST(StrokePaths, ItemsOutsideTheTablesHaveNoStrokes) {
   for (const Kind kind : kKinds) {
     EXPECT_TRUE(strokePaths(kind, 0).empty());

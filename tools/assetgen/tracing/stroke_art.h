@@ -18,8 +18,9 @@ struct Vec {
   double y = 0;
 };
 
-// A stroke's centre line made smooth: a centripetal Catmull-Rom spline through its control points (which
-// the hand passes through too), as a dense polyline. A dot is a single point.
+// A stroke's centre line as the art draws it, a dense polyline: a centripetal Catmull-Rom spline through the
+// control points, evened out by a running average. A loop that stops just short of its start (the O) is
+// closed. A dot is a single point.
 using Polyline = std::vector<Vec>;
 Polyline smoothStroke(tracing::StrokePath points);
 
