@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/platform/clipboard.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/store.h"
 
@@ -17,7 +18,8 @@ void installHostMethods(const std::string& classPath, std::function<void()> requ
     return std::string();
   });
   registry->add({classPath, "ShareAppLinkAndroidJNI", "()V"}, [](const std::string&) {
-    std::fprintf(stderr, "plumvale: the app's link is on the clipboard: %s\n", kAppLink);
+    if (engine::setClipboardText(kAppLink))
+      std::fprintf(stderr, "plumvale: the app's link is on the clipboard: %s\n", kAppLink);
     return std::string();
   });
   engine::HostBridge::instance().setBackend(std::move(registry));

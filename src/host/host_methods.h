@@ -9,10 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "app/settings.h"
+
 namespace host {
 
 // The address shared for the app: its store page.
-inline constexpr const char* kAppLink = "https://plumvale.org/app";
+inline constexpr const char* kAppLink = kStorePageAddress;
 
 // Registers the methods under `classPath` with the engine's host bridge; `requestExit` ends the run.
 void installHostMethods(const std::string& classPath, std::function<void()> requestExit);
