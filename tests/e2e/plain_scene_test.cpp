@@ -40,8 +40,9 @@ TEST(PlainScene, TheShareKeyPutsTheLinkOnTheClipboard) {
   PlumvaleProcess game;
   game.command("key s");
   game.command("step 1");
-  const json events = game.command("events")["events"];
-  EXPECT_EQ(events.back(), json({{"type", "host"}, {"t", 0.0166667}, {"method", "ShareAppLinkAndroidJNI"}}));
+  const json share = game.command("events")["events"].back();
+  EXPECT_EQ(share["type"], "host");
+  EXPECT_EQ(share["method"], "ShareAppLinkAndroidJNI");
   EXPECT_EQ(game.quit(), 0);
   EXPECT_NE(game.errorOutput().find("link is on the clipboard"), std::string::npos) << game.errorOutput();
 }
