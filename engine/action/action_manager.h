@@ -2,9 +2,9 @@
 //
 // Nodes reach it through Node::runAction and friends; the scheduler advances it every frame. An action
 // that finishes is stopped and removed in the same frame, so it is no longer counted in the next one.
-// Actions of the same frame run in the order they were added. An action added during a frame (by a
-// scheduled call, a per-frame update or another action) starts counting time on the next frame, since it
-// started at this frame's moment.
+// Actions of the same frame run in the order they were added. An action added during a frame (by input,
+// a scheduled call, a per-frame update or another action) starts counting time on the next frame, since it
+// started at this frame's moment (see Scheduler::beginFrame).
 // Removing an action (stopAction, stopAllActions, clean-up) drops it where it is without calling its stop():
 // the node keeps the state the action last gave it. The manager does not keep nodes alive: a node removes
 // its actions when it is cleaned up or destroyed.

@@ -38,6 +38,8 @@ struct Scheduler::State {
   uint64_t nextOrder = 0;
   int updating = 0;
   size_t removedEntries = 0;
+  uint64_t frameMark = 0;
+  bool frameMarked = false;
   double elapsed = 0;
 
   bool isPaused(const Node* target) const {
@@ -195,12 +197,18 @@ void Scheduler::resumeTarget(Node* target) {
   if (found != state_->targets.end()) found->second.paused = false;
 }
 
+void Scheduler::beginFrame() {
+  state_->frameMark = state_->nextOrder;
+  state_->frameMarked = true;
+  ActionManager::instance().beginFrame();
+}
+
 void Scheduler::update(float dt) {
   State& state = *state_;
+  if (!state.frameMarked) beginFrame();
+  state.frameMarked = false;
+  const uint64_t limit = state.frameMark;
   state.elapsed += dt;
-  // Whatever is scheduled or run from here on happens at this frame's moment and waits for the next one.
-  const uint64_t limit = state.nextOrder;
-  ActionManager::instance().beginFrame();
   ++state.updating;
   state.runUpdates(dt, limit);
   state.runDueCalls(dt, limit);

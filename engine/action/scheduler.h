@@ -1,13 +1,15 @@
 // One-shot delayed calls and per-frame updates, bound to nodes; the frame's single clock.
 //
-// The director calls update(dt) once a frame (never while the frame loop is stopped). It runs, in this
-// order: every node's update(dt) that asked for one, the one-shot calls that have come due (in the order
-// they were scheduled, when due in the same frame), then the actions (ActionManager::update).
-// A one-shot call runs in the first update by which its delay has passed, counting the updates after the
-// moment it was scheduled: one scheduled from a touch handler counts the update of the same frame (input
-// comes first in a frame); one scheduled from a callback counts from the next update, as the callback runs
-// at its frame's moment. Callbacks may schedule, unschedule, run actions or replace the scene; a call
-// unscheduled by an earlier callback of the same frame does not run.
+// The director calls beginFrame() once the frame's clock has moved on, before it delivers input, and
+// update(dt) after (never while the frame loop is stopped). update runs, in this order: every node's
+// update(dt) that asked for one, the one-shot calls that have come due (in the order they were scheduled,
+// when due in the same frame), then the actions (ActionManager::update).
+// Whatever is scheduled or run after beginFrame (by input handlers, callbacks, per-frame updates or
+// actions) starts at this frame's time and counts from the next update; whatever came before it (between
+// frames) counts this update. update without beginFrame begins the frame itself. So a call scheduled with
+// a delay of d comes due exactly d after the moment it was scheduled, to the frame.
+// Callbacks may schedule, unschedule, run actions or replace the scene; a call unscheduled by an earlier
+// callback of the same frame does not run.
 // The scheduler does not keep nodes alive: a node unschedules everything when it is cleaned up or destroyed.
 #pragma once
 
@@ -38,6 +40,8 @@ class Scheduler final {
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);
 
+  // Marks the frame's new time: what is scheduled or run from now on waits for the next update.
+  void beginFrame();
   void update(float dt);
   // Seconds of game time advanced so far.
   double elapsed() const;
