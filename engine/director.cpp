@@ -151,6 +151,8 @@ void Director::drawFrame(double dt) {
   applySceneSwitch();
   gameTime_ += dt;
   ++frames_;
+  // From here on the frame is at its new time: what input starts counts from the next frame's dt.
+  Scheduler::instance().beginFrame();
   deliverInput();
   Scheduler::instance().update(static_cast<float>(dt));
   advanceFade(dt);
