@@ -63,7 +63,7 @@ void runWindow(Session& session, engine::Window& window, bool fast) {
     const auto start = Clock::now();
     const double measured = std::chrono::duration<double>(start - last).count();
     last = start;
-    director().drawFrame(static_cast<float>(fast ? kFastFrameSeconds : std::min(measured, kMaxFrameSeconds)));
+    director().drawFrame(fast ? kFastFrameSeconds : std::min(measured, kMaxFrameSeconds));
     // Vsync paces a visible window; this paces a headless one, or a display that ignores vsync.
     if (!fast)
       std::this_thread::sleep_until(start + std::chrono::duration<double>(director().animationInterval()));

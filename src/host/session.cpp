@@ -16,7 +16,7 @@ namespace host {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr double kFrameSeconds = 1.0 / 60;
 // The protocol speaks of one finger.
 constexpr int kTouchId = 0;
 
@@ -33,7 +33,7 @@ engine::Director& director() {
   return engine::Director::instance();
 }
 
-// Game time is a sum of float frame lengths; the answer gives it to the microsecond, like the events.
+// Game time is a sum of frame lengths, a little off whole frames; the answer gives it to the microsecond.
 double roundedSeconds(double seconds) {
   return std::round(seconds * 1e6) / 1e6;
 }
