@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "host/json.h"
 
@@ -25,6 +26,7 @@ std::optional<std::string> readFrom(const engine::Node& node) {
 
 constexpr KindField kKindFields[] = {
     {"texture", readFrom<engine::Sprite, &engine::Sprite::textureFile>},
+    {"text", readFrom<engine::Label, &engine::Label::text>},
 };
 
 std::string boxJson(const engine::Node& node, float windowHeight) {

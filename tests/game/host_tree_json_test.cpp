@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "host/tree_json.h"
 #include "tests/support/gl_context.h"
@@ -60,14 +61,20 @@ TEST_F(HostTreeJson, BoxesAreInWindowPointsFromTheTopLeft) {
   EXPECT_EQ(panelJson["children"][0]["box"], nlohmann::json::parse("[15,723,20,20]"));
 }
 
-TEST_F(HostTreeJson, SpritesNameTheirPictureFile) {
+TEST_F(HostTreeJson, SpritesNameTheirPictureFileAndLabelsTheirText) {
   auto* root = engine::Node::create();
   root->addChild(engine::Sprite::create("no_such_picture.png"));
   root->addChild(engine::Sprite::createWithTexture(engine::Texture::white()));
+  root->addChild(engine::Label::createWithTTF("A for \"Apple\"", "aachenb.ttf", 30));
   const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
-  EXPECT_EQ(tree["children"][0]["class"], "Sprite");
-  EXPECT_EQ(tree["children"][0]["texture"], "no_such_picture.png");
-  EXPECT_EQ(tree["children"][1]["texture"], "");
+  const auto& children = tree["children"];
+  EXPECT_EQ(children[0]["class"], "Sprite");
+  EXPECT_EQ(children[0]["texture"], "no_such_picture.png");
+  EXPECT_FALSE(children[0].contains("text"));
+  EXPECT_EQ(children[1]["texture"], "");
+  EXPECT_EQ(children[2]["class"], "Label");
+  EXPECT_EQ(children[2]["text"], "A for \"Apple\"");
+  EXPECT_FALSE(children[2].contains("texture"));
 }
 
 }  // namespace
