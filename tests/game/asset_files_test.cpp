@@ -1,0 +1,82 @@
+// The generated resources folder against the game's file names: every name is there and every file loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sdl_audio_backend.h"
+#include "engine/base/log.h"
+#include "engine/render/image.h"
+#include "game/asset_names.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kResources = PLUMVALE_RESOURCES;
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The resource files whose names end in one of `extensions`, by full path.
+std::vector<fs::path> filesEndingIn(std::initializer_list<const char*> extensions) {
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kResources)) {
+    for (const char* extension : extensions) {
+      if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    }
+  }
+  return files;
+}
+
+// The files that other files name: the particle descriptions' textures and the bitmap font's pages.
+std::vector<std::string> namesInsideFiles() {
+  std::vector<std::string> names;
+  const auto collect = [&](const std::string& text, const std::regex& pattern) {
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+      names.push_back((*match)[1]);
+  };
+  const std::regex texture(R"(<key>textureFileName</key>\s*<string>([^<]*)</string>)");
+  for (const fs::path& plist : filesEndingIn({".plist"})) collect(contentOf(plist), texture);
+  collect(contentOf(kResources / "font.fnt"), std::regex(R"re(page id=\d+ file="([^"]*)")re"));
+  return names;
+}
+
+TEST(AssetFiles, EveryNameTheGameUsesIsInTheResources) {
+  std::vector<std::string> names = assets::gameAssetNames();
+  const std::vector<std::string> inside = namesInsideFiles();
+  EXPECT_FALSE(inside.empty());
+  names.insert(names.end(), inside.begin(), inside.end());
+  for (const std::string& name : names) EXPECT_TRUE(fs::is_regular_file(kResources / name)) << name;
+}
+
+TEST(AssetFiles, EveryPictureDecodes) {
+  const std::vector<fs::path> pictures = filesEndingIn({".png", ".jpg"});
+  EXPECT_FALSE(pictures.empty());
+  for (const fs::path& picture : pictures) {
+    engine::Image image;
+    EXPECT_TRUE(image.initWithFile(picture.string()) && image.width() > 0 && image.height() > 0)
+        << picture.filename().string();
+  }
+}
+
+TEST(AssetFiles, EverySoundDecodesThroughTheAudioBackend) {
+  engine::takeWarnings();
+  const std::unique_ptr<engine::AudioBackend> backend = engine::makeSdlAudioBackend();
+  const std::vector<fs::path> sounds = filesEndingIn({".mp3"});
+  EXPECT_FALSE(sounds.empty());
+  unsigned handle = 0;
+  for (const fs::path& sound : sounds) {
+    EXPECT_TRUE(backend->playEffect(++handle, sound.string(), {})) << sound.filename().string();
+    backend->stopEffect(handle);
+  }
+  EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Every asset file name the game loads, as small tables of fixed names and of patterns with their ranges.
+//
+// The tables are written from the screens' layouts, not taken from the screen code, so that a test holding
+// them against the resources folder checks the code's names and the generator's files alike. The tracing
+// patterns take their ranges from the stroke tables: one picture per segment, one guide line per stroke.
+//   for (const std::string& name : assets::gameAssetNames()) EXPECT_TRUE(exists(resources / name)) << name;
+#pragma once
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tracing/stroke_tables.h"
+
+namespace assets {
+
+// Names used as they stand; the sounds keep their blanks exactly.
+inline constexpr const char* kFixedNames[] = {
+    // Backgrounds.
+    "bg.jpg", "splash_bg.jpg", "bg_tracing_cap.jpg", "bg_tracing_small.jpg", "bg_alphabet.jpg",
+    "bg_number_level.jpg", "bg_phonics_game_screen.jpg", "bg_level_num_phonics.jpg", "sequence_game_bg.jpg",
+    "bg_1.png",
+    // Main menu, hubs, exit pop-up and level-complete panel.
+    "title_bg.png", "title.png", "char_title.png", "tree_left.png", "tree_right.png", "mainIcon_1_1.png",
+    "mainIcon_2_1.png", "mainButtonExit.png", "btn_play.png", "btn_home.png", "btn_back.png", "btn_next.png",
+    "btn_level.png", "btn_yes.png", "btn_no.png", "bg_exit_popup.png", "bg_completed.png",
+    // Tracing, phonics, matching, spelling and the train.
+    "hand.png", "phonics_bord.png", "m_bord.png", "line.png", "test_title.png", "matching_title.png",
+    "bord_spelling.png", "s_panal.png", "btn_word.png", "btn_word_back.png", "btn_word_selected.png",
+    "train_pata.png", "train.png", "wheel_1.png", "wheel_2.png", "plat.png", "plat_2.png",
+    // Sounds.
+    "bgm.mp3", "btn_click.mp3", "draw.mp3", "victory.mp3", "train_horn.mp3", "for.mp3", "Excellent.mp3",
+    "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3", "Other button.mp3", "window pop up open.mp3",
+    "window pop up close.mp3", "put sound.mp3", "tool entry.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3",
+    "Sparkle 4.mp3", "Sparkle 5.mp3", "IMPRESSIVE .mp3", "LOVELY .mp3", "PERFECT .mp3", "SPLENDED .mp3",
+    // Particles, fonts and shaders.
+    "mathsBGParticle.plist", "connectPartical.plist", "levelDone.plist", "mathsPlace.plist",
+    "trainSmak.plist", "font.fnt", "aachenb.ttf", "SolidColorShader.vsh", "SolidColorShader.fsh"};
+
+// The word categories of the test section: "%s" in a name is the category, its pictures go by word number.
+struct Category {
+  const char* name;
+  int words;
+};
+inline constexpr Category kCategories[] = {{"animal", 18}, {"vegetable", 20}, {"fruit", 10}};
+inline constexpr const char* kCategoryNames[] = {"title_%s.png", "btn_test_%s.png", "btn_match_%s.png",
+                                                 "btn_%s.png",   "%s_text.png",     "bg_%s_test.jpg"};
+// The category's picture of word number 1..words; the picture view's vegetable and fruit files are these.
+inline constexpr const char* kCategoryPicture = "%s_%d.png";
+
+// One "%d" over first..last.
+struct NumberedName {
+  const char* pattern;
+  int first;
+  int last;
+};
+inline constexpr int kLetters = 26;
+inline constexpr int kNumbers = 20;
+inline constexpr int kPhonicsNumbers = 9;
+inline constexpr NumberedName kNumberedNames[] = {
+    {"mainButton_%d.png", 1, 5},
+    {"mainIcon_%d.png", 1, 5},
+    {"levelBtn_%d.png", 1, 6},
+    {"levelBtnName_%d.png", 1, 6},
+    {"abcMenu_btn_%d.png", 1, 6},
+    {"abcMenu_name_%d.png", 1, 6},
+    {"numberMenu_btn_%d.png", 1, 4},
+    {"numberMenu_name_%d.png", 1, 4},
+    {"backLetter_2_%d.png", 1, kLetters},
+    {"backLetter_1_%d.png", 1, kLetters},
+    {"img_%d.png", 1, kLetters},
+    {"sound_1_%d.mp3", 1, kLetters},
+    {"sound_2_%d.mp3", 1, kLetters},
+    {"capital_%d.png", 1, kLetters},
+    {"small_%d.png", 1, kLetters},
+    {"p_level_alpha_%d.png", 1, kLetters},
+    {"phonice_%d.png", 1, kLetters},
+    {"number_%d.png", 1, kNumbers},
+    {"machNumber_%d.png", 1, kNumbers},
+    {"n_%d.mp3", 1, kNumbers},
+    {"phonicNumber_%d.png", 1, kPhonicsNumbers},
+    {"phonics_img_%d.png", 1, kPhonicsNumbers},
+    {"phonics_name_%d.png", 1, kPhonicsNumbers},
+    {"phonics_num_%d.png", 1, kPhonicsNumbers},
+    {"obj_%d.png", 1, kPhonicsNumbers},
+    {"level_animal_%d.png", 1, kCategories[0].words},
+};
+
+// Two "%d": the letter, then its picture or word image 1..5 on the phonics board.
+inline constexpr int kPhonicsWords = 5;
+inline constexpr const char* kPhonicsNames[] = {"phonice_%d_%d.png", "phonice_name_%d_%d.png"};
+
+// Two "%d": the traced item, then one of its segments 1..T(n) or one of its strokes 1..S(n).
+struct TracingName {
+  const char* pattern;
+  tracing::Kind kind;
+  bool perSegment;
+};
+inline constexpr TracingName kTracingNames[] = {
+    {"character_%d_2_%d.png", tracing::Kind::Capital, true},
+    {"line_%d_2_%d.png", tracing::Kind::Capital, false},
+    {"character_%d_1_%d.png", tracing::Kind::Small, true},
+    {"line_%d_1_%d.png", tracing::Kind::Small, false},
+    {"number_%d_2_%d.png", tracing::Kind::Number, true},
+    {"numberLine_%d_2_%d.png", tracing::Kind::Number, false},
+};
+
+template <class... Args>
+std::string formatName(const char* pattern, Args... args) {
+  char name[96];
+  std::snprintf(name, sizeof name, pattern, args...);
+  return name;
+}
+
+// Every table above, expanded over its ranges.
+inline std::vector<std::string> gameAssetNames() {
+  std::vector<std::string> names(std::begin(kFixedNames), std::end(kFixedNames));
+  for (const Category& category : kCategories) {
+    for (const char* pattern : kCategoryNames) names.push_back(formatName(pattern, category.name));
+    for (int word = 1; word <= category.words; ++word)
+      names.push_back(formatName(kCategoryPicture, category.name, word));
+  }
+  for (const NumberedName& numbered : kNumberedNames) {
+    for (int n = numbered.first; n <= numbered.last; ++n) names.push_back(formatName(numbered.pattern, n));
+  }
+  for (const char* pattern : kPhonicsNames) {
+    for (int letter = 1; letter <= kLetters; ++letter) {
+      for (int k = 1; k <= kPhonicsWords; ++k) names.push_back(formatName(pattern, letter, k));
+    }
+  }
+  for (const TracingName& tracingName : kTracingNames) {
+    for (int item = 1; item <= tracing::itemCount(tracingName.kind); ++item) {
+      const int pieces = tracingName.perSegment ? tracing::segmentTotal(tracingName.kind, item)
+                                                : tracing::strokeCount(tracingName.kind, item);
+      for (int piece = 1; piece <= pieces; ++piece)
+        names.push_back(formatName(tracingName.pattern, item, piece));
+    }
+  }
+  return names;
+}
+
+}  // namespace assets
