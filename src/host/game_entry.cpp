@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/settings.h"
 #include "engine/action/interval_actions.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/platform/host_bridge.h"
@@ -18,7 +19,6 @@ namespace host {
 
 namespace {
 
-constexpr const char* kPlainClassPath = "org/plumvale/App";
 constexpr engine::Color4B kBackground{94, 60, 120, 255};
 constexpr int kDiscDiameter = 96;
 constexpr float kGlideSeconds = 0.25f;
@@ -40,7 +40,7 @@ engine::Image* makeDisc() {
 }
 
 void callHost(const char* method) {
-  engine::HostBridge::instance().call({kPlainClassPath, method, "()V"});
+  engine::HostBridge::instance().call({AppActivityClassName, method, "()V"});
 }
 
 class PlainScene final : public engine::Scene {
@@ -91,7 +91,7 @@ class PlainApplication final : public engine::Application {
 }  // namespace
 
 GameEntry makeGameEntry() {
-  return {engine::SurfaceAttributes{}, kPlainClassPath, std::make_unique<PlainApplication>()};
+  return {engine::SurfaceAttributes{}, AppActivityClassName, std::make_unique<PlainApplication>()};
 }
 
 }  // namespace host

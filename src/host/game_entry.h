@@ -1,11 +1,12 @@
-// The one place where the desktop host meets the game: the drawing surface it asks for, the class path
-// its host bridge calls, and the application object that the host launches.
+// The one place where the desktop host meets the game.
 //
-// makeGameEntry() is the seam. Until the game's application object exists it returns the host's plain
-// application, which runs a colour layer with a disc that glides to every touch; the back key leaves
-// through the host method "exitGame" and the S key shares the link through "ShareAppLinkAndroidJNI", as
-// the game's screens will. When the game has its application object, makeGameEntry() returns that
-// instead, with the game's surface attributes and bridge class path, and the plain scene goes.
+// makeGameEntry() is the seam: the drawing surface the game asks for, the class path its host bridge
+// calls, and the application object that the host launches. Until the game's application object exists it
+// returns the host's plain application, which runs a colour layer with a disc that glides to every touch; the
+// back key leaves through the host method "exitGame" and the S key shares the link through
+// "ShareAppLinkAndroidJNI", as the game's screens will. When the game has its application object,
+// makeGameEntry() returns that instead, with the game's surface attributes and bridge class path, and the
+// plain scene goes.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
-// The host's plain application end to end: touches reach the scene, and the back and share keys reach the
-// host methods. These cases go when the game's application takes the plain one's place.
+// The host's plain application end to end: touches reach its scene, its keys reach the host methods.
+//
+// These cases go when the game's application takes the plain one's place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
