@@ -1,0 +1,199 @@
+// The pixel-accurate hit tests: one off-screen pass of the sprite alone and a read-back through the queue.
+#include "toolkit/pixel_collision.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/director.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/sprite.h"
+#include "toolkit/polygon_node.h"
+
+namespace {
+
+constexpr const char* kVertexShaderFile = "SolidColorShader.vsh";
+constexpr const char* kFragmentShaderFile = "SolidColorShader.fsh";
+constexpr engine::Color4F kTransparent{0, 0, 0, 0};
+constexpr engine::Color4F kOpaqueRed{1, 0, 0, 1};
+// Below this alpha an overlap is too faint to count as touching.
+constexpr uint8_t kOpaqueAlpha = 50;
+constexpr float kRectBorderWidth = 1;
+
+float contentScale() {
+  return engine::Director::instance().contentScaleFactor();
+}
+
+// The window's size in points, each side cut to a whole number.
+std::pair<int, int> windowPoints() {
+  const engine::Size window = engine::Director::instance().winSize();
+  return {static_cast<int>(window.width), static_cast<int>(window.height)};
+}
+
+}  // namespace
+
+std::unique_ptr<PixelCollision> PixelCollision::s_instance;
+
+PixelReaderNode* PixelReaderNode::create(engine::Vec2 readPoint) {
+  return engine::make<PixelReaderNode>(readPoint);
+}
+
+bool PixelReaderNode::init(engine::Vec2 readPoint) {
+  if (!Node::init()) return false;
+  readPoint_ = readPoint;
+  setReadSize({1, 1});
+  return true;
+}
+
+void PixelReaderNode::setReadSize(engine::Size size) {
+  if (readSize_.width * readSize_.height < size.width * size.height)
+    buffer_.assign(static_cast<size_t>(size.width * 4 * size.height), 0);
+  readSize_ = size;
+}
+
+void PixelReaderNode::draw(engine::Renderer& renderer, const engine::AffineTransform& /*transform*/) {
+  renderer.addCustom(globalZOrder(), [this] { onDraw(); });
+}
+
+void PixelReaderNode::onDraw() {
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(static_cast<GLint>(readPoint_.x), static_cast<GLint>(readPoint_.y),
+               static_cast<GLsizei>(readSize_.width), static_cast<GLsizei>(readSize_.height), GL_RGBA,
+               GL_UNSIGNED_BYTE, buffer_.data());
+}
+
+PixelCollision* PixelCollision::getInstance() {
+  if (!s_instance) s_instance = std::make_unique<PixelCollision>(Token{});
+  return s_instance.get();
+}
+
+void PixelCollision::destroyInstance() {
+  s_instance.reset();
+}
+
+PixelCollision::PixelCollision(Token)
+    : program_(engine::GLProgram::createWithFiles(kVertexShaderFile, kFragmentShaderFile)),
+      reader_(PixelReaderNode::create({0, 0})) {
+  windowTarget();
+}
+
+PixelCollision::~PixelCollision() = default;
+
+engine::RenderTarget* PixelCollision::windowTarget() {
+  const auto [width, height] = windowPoints();
+  const bool fits = target_ &&
+                    target_->size() == engine::Size(static_cast<float>(width), static_cast<float>(height)) &&
+                    target_->pixelWidth() == static_cast<int>(std::lround(width * contentScale()));
+  if (!fits) target_ = engine::RenderTarget::create(width, height);
+  return target_.get();
+}
+
+engine::Vec2 PixelCollision::visitAlone(engine::Sprite* sprite) {
+  const engine::Vec2 saved = sprite->position();
+  sprite->setPosition(sprite->parent()->convertToWorldSpace(saved));
+  target_->visit(sprite);
+  return saved;
+}
+
+bool PixelCollision::collidesWithPoint(engine::Sprite* sprite, engine::Vec2 point) {
+  engine::RenderTarget* target = windowTarget();
+  if (!target) return false;
+  const float scale = contentScale();
+  const engine::Vec2 pixel = sprite->parent()->convertToWorldSpace(point) * scale;
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(target->pixelWidth()) ||
+      pixel.y >= static_cast<float>(target->pixelHeight()))
+    return false;
+
+  // Clearing and filling only the pixel that is read keeps a pass cheap on a large window.
+  const engine::Rect area(std::floor(pixel.x) / scale, std::floor(pixel.y) / scale, 1 / scale, 1 / scale);
+  engine::Renderer& renderer = engine::Renderer::instance();
+  const float z = sprite->globalZOrder();
+  target->begin(kTransparent, area);
+  renderer.addColorMask(z, true, false, false, true);
+  const engine::Vec2 saved = visitAlone(sprite);
+  reader_->setGlobalZOrder(z);
+  reader_->setReadPoint(pixel);
+  reader_->setReadSize({1, 1});
+  target->visit(reader_.get());
+  target->end();
+  renderer.executeNow();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  sprite->setPosition(saved);
+  return reader_->buffer()[0] != 0;
+}
+
+bool PixelCollision::collidesWithSprite(engine::Sprite* spriteA, engine::Sprite* spriteB) {
+  return collidesWithSprite(spriteA, spriteB, true);
+}
+
+bool PixelCollision::collidesWithSprite(engine::Sprite* spriteA, engine::Sprite* spriteB, bool pixelPerfect) {
+  const auto worldBox = [](const engine::Sprite* sprite) {
+    return sprite->nodeToWorldTransform().apply(engine::Rect({0, 0}, sprite->contentSize()));
+  };
+  const engine::Rect boxA = worldBox(spriteA);
+  const engine::Rect boxB = worldBox(spriteB);
+  const bool boxesMeet = boxA.intersectsRect(boxB);
+  engine::RenderTarget* target = windowTarget();
+  if (!boxesMeet || !pixelPerfect || !target) return boxesMeet;
+
+  const engine::Rect area = getIntersection(boxA, boxB);
+  const auto pixels = static_cast<unsigned>(area.size.width * area.size.height);
+  target->begin(kTransparent);
+  const engine::Vec2 savedA = renderSprite(spriteA, true);
+  const engine::Vec2 savedB = renderSprite(spriteB, false);
+  reader_->setReadPoint(area.origin);
+  reader_->setReadSize(area.size);
+  std::fill_n(reader_->buffer(), static_cast<size_t>(area.size.width * 4 * area.size.height), uint8_t{0});
+  reader_->setGlobalZOrder(std::max(spriteA->globalZOrder(), spriteB->globalZOrder()));
+  target->visit(reader_.get());
+  target->end();
+  engine::Renderer::instance().executeNow();
+  resetSprite(spriteA, savedA);
+  resetSprite(spriteB, savedB);
+
+  const uint8_t* pixel = reader_->buffer();
+  for (unsigned i = 0; i < pixels; ++i, pixel += 4)
+    if (pixel[0] != 0 && pixel[2] != 0 && pixel[3] > kOpaqueAlpha) return true;
+  return false;
+}
+
+engine::Rect PixelCollision::getIntersection(const engine::Rect& rectA, const engine::Rect& rectB) const {
+  const float x = std::max(rectA.minX(), rectB.minX());
+  const float y = std::max(rectA.minY(), rectB.minY());
+  const float width = std::min(rectA.maxX(), rectB.maxX()) - x;
+  const float height = std::min(rectA.maxY(), rectB.maxY()) - y;
+  const float scale = contentScale();
+  return {x * scale, y * scale, width * scale, height * scale};
+}
+
+engine::Vec2 PixelCollision::renderSprite(engine::Sprite* sprite, bool red) {
+  // The uniforms go on the state the sprite has when the queue runs: the solid-colour one set below.
+  engine::Renderer::instance().addCustom(sprite->globalZOrder(), [sprite, red] {
+    engine::ProgramState* state = sprite->programState();
+    state->setUniformInt("u_color_red", red ? 255 : 0);
+    state->setUniformInt("u_color_blue", red ? 0 : 255);
+  });
+  sprite->setProgram(program_.get());
+  sprite->setBlendFunc(engine::kBlendAdditive);
+  return visitAlone(sprite);
+}
+
+void PixelCollision::resetSprite(engine::Sprite* sprite, engine::Vec2 savedPosition) {
+  sprite->setProgram(engine::GLProgram::standard());
+  sprite->setBlendFunc(engine::kBlendPremultiplied);
+  sprite->setPosition(savedPosition);
+}
+
+PolygonNode* PixelCollision::drawRect(const engine::Rect& rect, engine::Color4F color) const {
+  const float scale = contentScale();
+  const float x = rect.minX() / scale, y = rect.minY() / scale;
+  const float width = rect.size.width / scale, height = rect.size.height / scale;
+  auto* node = PolygonNode::create();
+  node->drawPolygon({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}, kOpaqueRed,
+                    kRectBorderWidth, color);
+  return node;
+}
