@@ -14,6 +14,7 @@
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/view.h"
 #include "engine/render/debug_text.h"
 #include "engine/render/image.h"
@@ -151,6 +152,8 @@ void Director::drawFrame(double dt) {
   applySceneSwitch();
   gameTime_ += dt;
   ++frames_;
+  // A virtual clock (a reproducible run) moves with game time.
+  Clock::instance().advance(dt);
   // From here on the frame is at its new time: what input starts counts from the next frame's dt.
   Scheduler::instance().beginFrame();
   deliverInput();

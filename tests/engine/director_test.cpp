@@ -5,6 +5,7 @@
 #include "engine/action/interval_actions.h"
 #include "engine/base/event_log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/clock.h"
 #include "engine/scene/layer.h"
 #include "tests/engine/drawing.h"
 
@@ -217,6 +218,17 @@ TEST_F(DirectorLoopTest, GameTimeStampsTheEventLog) {
   EventLog::instance().record("log", {{"text", "5"}});
   EXPECT_NEAR(EventLog::instance().peek().back().time, 0.5, 1e-9);
   EXPECT_EQ(Director::instance().frameCount(), 30u);
+}
+
+TEST_F(DirectorLoopTest, AVirtualClockMovesWithGameTime) {
+  Clock& clock = Clock::instance();
+  clock.useVirtual(1000);
+  const int64_t before = clock.ticks();
+  Director::instance().runWithScene(screen(kBlack));
+  runFrames(60);
+  // One second of frames; every read moves the clock on by one tick more.
+  EXPECT_NEAR(static_cast<double>(clock.ticks() - before), Clock::kTicksPerSecond, 1000);
+  clock.useSystem();
 }
 
 TEST_F(DirectorLoopTest, ScreenshotShowsTheSceneUprightInPixels) {
