@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/audio/audio_player.h"
+#include "engine/audio/sdl_audio_backend.h"
 #include "engine/director.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/file_utils.h"
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
   engine::Director& director = engine::Director::instance();
   director.setView(window.get());
   director.setApplication(entry.application.get());
+  // Sound goes to the sound card (the dummy driver when headless); the player still logs every call.
+  engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());
 
   host::Session session(*window);
   host::installHostMethods(entry.hostClassPath, [&session] { session.requestExit(); });
@@ -107,5 +111,7 @@ int main(int argc, char** argv) {
   director.reset();
   director.setApplication(nullptr);
   director.setView(nullptr);
+  // The mixer must close before the window takes SDL down with it.
+  engine::AudioPlayer::instance().setBackend(nullptr);
   return 0;
 }
