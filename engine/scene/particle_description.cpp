@@ -173,11 +173,22 @@ std::optional<GLenum> blendFactor(Description& d, std::string_view key, const pu
   return std::nullopt;
 }
 
+// Each byte's value as a base64 digit; kNotDigit for the others.
+constexpr uint8_t kNotDigit = 0xff;
+constexpr std::array<uint8_t, 256> kBase64Digits = [] {
+  constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::array<uint8_t, 256> digits{};
+  digits.fill(kNotDigit);
+  for (size_t i = 0; i < kAlphabet.size(); ++i)
+    digits[static_cast<uint8_t>(kAlphabet[i])] = static_cast<uint8_t>(i);
+  return digits;
+}();
+
 // Base64 with any blanks between the characters and optional padding; nullopt on any other character or
 // when the result would pass `limit` bytes.
 std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text, size_t limit) {
-  constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::vector<uint8_t> bytes;
+  bytes.reserve(std::min(limit, text.size() / 4 * 3));
   uint32_t bits = 0;
   int count = 0;
   bool padded = false;
@@ -187,9 +198,9 @@ std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text, size_t l
       padded = true;
       continue;
     }
-    const size_t digit = kAlphabet.find(c);
-    if (digit == std::string_view::npos || padded) return std::nullopt;
-    bits = (bits << 6) | static_cast<uint32_t>(digit);
+    const uint8_t digit = kBase64Digits[static_cast<uint8_t>(c)];
+    if (digit == kNotDigit || padded) return std::nullopt;
+    bits = (bits << 6) | digit;
     if ((count += 6) >= 8) {
       count -= 8;
       if (bytes.size() == limit) return std::nullopt;
@@ -252,6 +263,8 @@ bool isReasonablePng(const std::vector<uint8_t>& data) {
 }
 
 void readEmbeddedTexture(Description& d, std::string_view base64) {
+  // Exporters write an empty value when the texture is a file of its own.
+  if (trimmed(base64).empty()) return;
   // Four characters make three bytes; blanks may add some more, never twice as many.
   if (base64.size() > 2 * kMaxTextureBytes) {
     note(d, "textureImageData is too large");

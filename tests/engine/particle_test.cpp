@@ -221,6 +221,56 @@ TEST_F(ParticleTest, PositionTypeDecidesWhetherParticlesFollowTheSystemOrItsPare
   EXPECT_TRUE(takeWarnings().empty());
 }
 
+TEST_F(ParticleTest, ParticlesMoveAsTheirEmitterModeSays) {
+  // One particle emitted at (300, 300) in the first frame, seen a second later.
+  struct Case {
+    const char* name;
+    Entries entries;
+    Vec2 after;
+  };
+  const Case cases[] = {
+      {"speed to the right", {{"speed", real(60)}, {"angle", real(0)}}, {360, 300}},
+      {"gravity down", {{"gravityy", real(-120)}}, {300, 239}},
+      {"a quarter turn at radius 100",
+       {{"emitterType", "<integer>1</integer>"},
+        {"maxRadius", real(100)},
+        {"minRadius", real(100)},
+        {"rotatePerSecond", real(90)}},
+       {300, 400}},
+  };
+  for (const Case& c : cases) {
+    Scene* scene = runEmptyScene();
+    Entries entries = with(still(), "maxParticles", "<integer>600</integer>");
+    for (const auto& [key, value] : c.entries) entries = with(entries, key, value);
+    ParticleSystem* system = systemOf(entries);
+    system->setPosition(300, 300);
+    scene->addChild(system);
+    runFrames(1);
+    system->stopSystem();
+    runFrames(59);
+    RefPtr<Image> shot(drawFrameAndShoot());
+    EXPECT_TRUE(isLit(*shot, c.after)) << c.name;
+    EXPECT_FALSE(isLit(*shot, {300, 300})) << c.name;
+    Director::instance().reset();
+  }
+  EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(ParticleTest, EmbeddedTexturesDecodePlainGzipOrZlib) {
+  const std::vector<uint8_t> png = whitePng();
+  std::vector<uint8_t> zlib(compressBound(png.size()));
+  uLongf zlibSize = zlib.size();
+  compress(zlib.data(), &zlibSize, png.data(), png.size());
+  zlib.resize(zlibSize);
+  for (const auto& encoded : {png, gzip(png), zlib}) {
+    ParticleSystem* system =
+        systemOf(with(still(), "textureImageData", "<string>" + base64(encoded) + "</string>"));
+    ASSERT_NE(system->texture(), nullptr);
+    EXPECT_EQ(system->texture()->pixelWidth(), 8);
+  }
+  EXPECT_TRUE(takeWarnings().empty());
+}
+
 TEST_F(ParticleTest, HostileDescriptionsWarnOnceAndStayWithinBounds) {
   std::vector<uint8_t> hugePng = whitePng();
   hugePng[16] = 0x7f;  // IHDR width: about two thousand million pixels
