@@ -1,0 +1,231 @@
+// The main menu: music restarts on every visit, the switches act through the player's two volumes.
+#include "shell/main_screen.h"
+
+#include <limits>
+#include <string>
+
+#include "app/bridge_class.h"
+#include "app/globals.h"
+#include "app/settings.h"
+#include "engine/action/actions.h"
+#include "engine/audio/audio_player.h"
+#include "engine/director.h"
+#include "engine/platform/link.h"
+#include "engine/platform/random.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/sprite.h"
+#include "shell/exit_screen.h"
+#include "shell/main_level_screen.h"
+#include "shell/screen_support.h"
+#include "toolkit/feedback.h"
+#include "toolkit/layout.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 1.0f;
+// "For ever" as the menu's repeats count it.
+constexpr unsigned kEndless = std::numeric_limits<uint32_t>::max();
+constexpr float kMusicOn = 0.2f;
+constexpr float kEffectsOn = 1.0f;
+
+constexpr engine::Vec2 kCentre{512, 384};
+constexpr engine::Vec2 kTitleBoardAt{512, 850};
+constexpr engine::Vec2 kTitleOnBoard{273, 79};
+constexpr float kTitlePulseScale = 1.2f;
+constexpr float kTitlePulseSeconds = 3.0f;
+constexpr float kSwingDegrees = 5.0f;
+constexpr float kSwingSeconds = 5.0f;
+
+constexpr engine::Vec2 kCharacterAt{512, 152};
+constexpr int kJumpDelayMin = 3;
+constexpr int kJumpDelayMax = 5;
+constexpr float kJumpSeconds = 2.0f;
+constexpr float kJumpHeight = 20.0f;
+constexpr int kJumps = 2;
+
+constexpr float kTreeInset = 102;
+constexpr float kRightTreeY = -10;
+constexpr engine::Vec2 kExitOnTree{77, 213};
+
+constexpr engine::Vec2 kPlayAt{512, 434};
+constexpr float kPopScale = 1.5f;
+constexpr float kPopSeconds = 0.5f;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.5f;
+
+// A switch of the menu: the global it flips, its icon either way, and the volume it acts through.
+struct Switch {
+  bool* flag;
+  const char* iconOn;
+  const char* iconOff;
+  void (engine::AudioPlayer::*setVolume)(float);
+  float volumeOn;
+};
+
+constexpr Switch kMusicSwitch{&isMusic, "mainIcon_1.png", "mainIcon_1_1.png",
+                              &engine::AudioPlayer::setMusicVolume, kMusicOn};
+constexpr Switch kSoundSwitch{&isSound, "mainIcon_2.png", "mainIcon_2_1.png",
+                              &engine::AudioPlayer::setEffectsVolume, kEffectsOn};
+
+void flip(const Switch& toggle, engine::Sprite* icon) {
+  const bool on = *toggle.flag;
+  icon->setTexture(on ? toggle.iconOff : toggle.iconOn);
+  (engine::AudioPlayer::instance().*toggle.setVolume)(on ? 0.0f : toggle.volumeOn);
+  *toggle.flag = !on;
+}
+
+// A button on the left tree and its icon, in the tree's own pixels, and what a touch on it does.
+struct TreeButton {
+  engine::Vec2 button;
+  engine::Vec2 icon;
+  void (*press)(engine::Sprite* icon);
+};
+
+constexpr std::array<TreeButton, 5> kTreeButtons{{
+    {{187, 419}, {120, 422}, [](engine::Sprite* icon) { flip(kMusicSwitch, icon); }},
+    {{183, 366}, {119, 365}, [](engine::Sprite* icon) { flip(kSoundSwitch, icon); }},
+    {{183, 302}, {121, 304}, [](engine::Sprite*) { engine::LinkOpener::instance().open(kStorePageAddress); }},
+    {{170, 242}, {109, 252}, [](engine::Sprite*) { BridgeClass::ShareAppLink(); }},
+    {{168, 180}, {113, 182}, [](engine::Sprite*) { engine::LinkOpener::instance().open(kAboutPageAddress); }},
+}};
+
+void restartMusic() {
+  auto& audio = engine::AudioPlayer::instance();
+  audio.stopMusic();
+  audio.playMusic("bgm.mp3", true);
+  audio.setMusicVolume(isMusic ? kMusicOn : 0.0f);
+}
+
+void addBackgroundParticles(engine::Node* layer) {
+  AddParticle(layer, "mathsBGParticle.plist", layoutPoint(kCentre.x, kCentre.y), false, true, 0)
+      ->setScale(baseScale());
+}
+
+}  // namespace
+
+engine::Scene* MainScreen::createScene() {
+  return sceneWith<MainScreen>();
+}
+
+MainScreen* MainScreen::create() {
+  return engine::make<MainScreen>();
+}
+
+bool MainScreen::init() {
+  if (!Layer::init()) return false;
+  restartMusic();
+  listenToTouchesAndKeys(this);
+  createSprite(this, "bg.jpg", layoutPoint(kCentre.x, kCentre.y), 0, 0)->setScale(baseScale());
+  addBackgroundParticles(this);
+  addBackgroundParticles(this);
+  placeTitle();
+  placeCharacter();
+  placeTrees();
+  placePlayButton();
+  return true;
+}
+
+void MainScreen::placeTitle() {
+  titleBoard_ = createSprite(this, "title_bg.png", layoutPoint(kTitleBoardAt.x, kTitleBoardAt.y), 0, 0);
+  titleBoard_->setScale(baseScale());
+  titleBoard_->setAnchorPoint({0.5f, 1.0f});
+  auto* title = createSprite(titleBoard_, "title.png", kTitleOnBoard, 0, 0);
+  title->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::ScaleTo::create(kTitlePulseSeconds, kTitlePulseScale),
+                                engine::ScaleTo::create(kTitlePulseSeconds, 1.0f)})));
+  titleBoard_->runAction(engine::Repeat::create(
+      engine::Sequence::create({engine::RotateTo::create(kSwingSeconds, -kSwingDegrees),
+                                engine::RotateTo::create(kSwingSeconds, kSwingDegrees)}),
+      kEndless));
+}
+
+void MainScreen::placeCharacter() {
+  auto* character = createSprite(this, "char_title.png", layoutPoint(kCharacterAt.x, kCharacterAt.y), 0, 0);
+  character->setScale(baseScale());
+  const int delay = engine::Random::instance().integer(kJumpDelayMin, kJumpDelayMax);
+  character->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
+                                engine::JumpBy::create(kJumpSeconds, {0, 0}, kJumpHeight, kJumps)})));
+}
+
+void MainScreen::placeTrees() {
+  const float scale = baseScale();
+  leftTree_ = createSprite(this, "tree_left.png", layoutPoint(kTreeInset, 0), 0, 0);
+  rightTree_ =
+      createSprite(this, "tree_right.png", {layoutFromRight(kTreeInset), layoutY(kRightTreeY)}, 0, 0);
+  for (engine::Sprite* tree : {leftTree_, rightTree_}) {
+    tree->setAnchorPoint({0.5f, 0.0f});
+    tree->setScale(scale);
+  }
+  for (size_t i = 0; i < kTreeButtons.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    treeButtons_[i] = createSprite(leftTree_, "mainButton_" + number + ".png", kTreeButtons[i].button, 0, 0);
+    treeIcons_[i] = createSprite(leftTree_, "mainIcon_" + number + ".png", kTreeButtons[i].icon, 0, 0);
+  }
+  if (!isMusic) treeIcons_[0]->setTexture(kMusicSwitch.iconOff);
+  if (!isSound) treeIcons_[1]->setTexture(kSoundSwitch.iconOff);
+  exitButton_ = createSprite(rightTree_, "mainButtonExit.png", kExitOnTree, 0, 0);
+}
+
+void MainScreen::placePlayButton() {
+  const float scale = baseScale();
+  playButton_ = createSprite(this, "btn_play.png", layoutPoint(kPlayAt.x, kPlayAt.y), 0, 0);
+  playButton_->setScale(0);
+  playButton_->runAction(engine::Sequence::create(
+      {engine::ScaleTo::create(kPopSeconds, kPopScale * scale),
+       engine::ScaleTo::create(kSettleSeconds, scale),
+       engine::Repeat::create(
+           engine::Sequence::create({engine::ScaleTo::create(kPulseSeconds, kPulseScale * scale),
+                                     engine::ScaleTo::create(kPulseSeconds, scale)}),
+           kEndless)}));
+}
+
+bool MainScreen::onTouchBegan(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+  if (getChildByTag(kPopupTag)) return true;
+  // A tap pulse still running beside the pop-in-and-pulse sequence means the play button was just tapped.
+  if (isHit(*playButton_, *this, location_) && playButton_->numberOfRunningActions() == 1) {
+    ScaleInOutEffectOnce(playButton_);
+    TapSound();
+    const engine::Size size = playButton_->contentSize();
+    AddParticle(playButton_, "connectPartical.plist", {size.width / 2, size.height / 2}, false, true, 0);
+    engine::Director::instance().replaceScene(MainLevelScreen::createScene(), kFadeSeconds);
+  }
+  for (size_t i = 0; i < kTreeButtons.size(); ++i) {
+    if (!isHit(*treeButtons_[i], *this, location_)) continue;
+    ScaleInOutEffectOnceChild(treeButtons_[i]);
+    TapSound();
+    kTreeButtons[i].press(treeIcons_[i]);
+  }
+  if (isHit(*exitButton_, *this, location_)) {
+    ScaleInOutEffectOnceChild(exitButton_);
+    TapSound();
+    addChild(ExitScreen::create(), kPopupTag, kPopupTag);
+  }
+  return true;
+}
+
+void MainScreen::onTouchMoved(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+}
+
+void MainScreen::onTouchEnded(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+}
+
+void MainScreen::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::kKeyBack) return;
+  if (getChildByTag(kPopupTag))
+    removeChildByTag(kPopupTag, true);
+  else
+    BridgeClass::exitGame();
+}
+
+void MainScreen::TouchOn() {
+  switchTouches(true);
+}
+
+void MainScreen::TouchOff() {
+  switchTouches(false);
+}

@@ -1,0 +1,220 @@
+// The section hubs: which globals each button sets and where it leads, their feedback, the idle pulses,
+// and the back button and back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/globals.h"
+#include "engine/action/instant_actions.h"
+#include "shell/abc_level_screen.h"
+#include "shell/main_level_screen.h"
+#include "shell/number_level_screen.h"
+#include "shell/screen_support.h"
+#include "tests/game/shell_fixture.h"
+
+namespace {
+
+using shell_test::ShellTest;
+using Lines = std::vector<std::string>;
+
+// Values no button sets, to see which globals a button leaves alone.
+constexpr int32_t kUntouchedGame = 7;
+constexpr int32_t kUntouchedStart = 13;
+const std::string kUntouchedCategory = "untouched";
+
+struct Hub {
+  const char* name;
+  engine::Scene* (*scene)();
+  const char* pictureFormat;
+  const char* captionFormat;
+};
+
+constexpr Hub kTop{"MainLevelScreen", MainLevelScreen::createScene, "levelBtn_%d.png", "levelBtnName_%d.png"};
+constexpr Hub kLetters{"AbcLevelScreen", AbcLevelScreen::createScene, "abcMenu_btn_%d.png",
+                       "abcMenu_name_%d.png"};
+constexpr Hub kNumbers{"NumberLevelScreen", NumberLevelScreen::createScene, "numberMenu_btn_%d.png",
+                       "numberMenu_name_%d.png"};
+
+struct Route {
+  const Hub* hub;
+  int button;
+  int32_t whichGame;
+  bool isWordMatching;
+  int32_t randStartNo;
+  const char* spTest;
+  // The screen the button opens; the hub's own class while its target is not built (or for the star).
+  const char* opens;
+};
+
+const Route kRoutes[] = {
+    {&kTop, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kTop, 2, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+    {&kTop, 3, kUntouchedGame, true, kUntouchedStart, "animal", "MainLevelScreen"},
+    {&kTop, 4, kUntouchedGame, true, kUntouchedStart, "vegetable", "MainLevelScreen"},
+    {&kTop, 5, kUntouchedGame, true, kUntouchedStart, "fruit", "MainLevelScreen"},
+    {&kTop, 6, kUntouchedGame, true, kUntouchedStart, "untouched", "MainLevelScreen"},
+    {&kLetters, 1, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
+    {&kLetters, 2, kSmallTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
+    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 6, kLetterSequence, true, 1, "untouched", "AbcLevelScreen"},
+    {&kNumbers, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberSelection"},
+    {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+};
+
+void PrintTo(const Route& route, std::ostream* out) {
+  *out << route.hub->name << " button " << route.button;
+}
+
+std::string fileOf(const char* format, int index) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, index);
+  return name;
+}
+
+class LevelHubTest : public ShellTest, public ::testing::WithParamInterface<Route> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    presetGlobals();
+  }
+  static void presetGlobals() {
+    whichGame = kUntouchedGame;
+    isWordMatching = true;
+    randStartNo = kUntouchedStart;
+    spTest = kUntouchedCategory;
+  }
+  void startHub(engine::Scene* (*scene)()) {
+    start(scene());
+    events();
+  }
+  engine::Sprite* sprite(const std::string& file) const {
+    engine::Sprite* found = find(screen(), file);
+    EXPECT_NE(found, nullptr) << file;
+    return found;
+  }
+  void expectRoute(const Route& route) {
+    EXPECT_EQ(whichGame, route.whichGame);
+    EXPECT_EQ(isWordMatching, route.isWordMatching);
+    EXPECT_EQ(randStartNo, route.randStartNo);
+    EXPECT_EQ(spTest, route.spTest);
+    EXPECT_EQ(nextScreen(), route.opens);
+  }
+};
+
+TEST_P(LevelHubTest, AButtonSetsItsGlobalsAndOpensItsScreenByPictureOrCaption) {
+  const Route& route = GetParam();
+  const Hub& hub = *route.hub;
+  for (const std::string& file :
+       {fileOf(hub.pictureFormat, route.button), fileOf(hub.captionFormat, route.button)}) {
+    SCOPED_TRACE(file);
+    engine::Director::instance().reset();
+    presetGlobals();
+    startHub(hub.scene);
+    ASSERT_EQ(className(*screen()), hub.name);
+    engine::Sprite* picture = sprite(fileOf(hub.pictureFormat, route.button));
+    tap(*sprite(file));
+    expectRoute(route);
+    EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"});
+    EXPECT_EQ(picture->children().size(), 1u) << "the burst on the picture";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, LevelHubTest, ::testing::ValuesIn(kRoutes), [](const auto& info) {
+  return std::string(info.param.hub->name) + "Button" + std::to_string(info.param.button);
+});
+
+using HubTest = LevelHubTest;
+
+TEST_F(HubTest, TheTopHubClicksFirstAndPulsesTheCaptionTheOthersPulseThePicture) {
+  struct Row {
+    engine::Scene* (*scene)();
+    const char* picture;
+    const char* caption;
+    bool captionPulses;
+  };
+  const Row rows[] = {
+      {MainLevelScreen::createScene, "levelBtn_6.png", "levelBtnName_6.png", true},
+      {AbcLevelScreen::createScene, "abcMenu_btn_3.png", "abcMenu_name_3.png", false},
+      {NumberLevelScreen::createScene, "numberMenu_btn_4.png", "numberMenu_name_4.png", false},
+  };
+  for (const Row& row : rows) {
+    startHub(row.scene);
+    engine::Sprite* picture = sprite(row.picture);
+    engine::Sprite* caption = sprite(row.caption);
+    ASSERT_EQ(picture->numberOfRunningActions(), 1) << "the idle pulse";
+    ASSERT_EQ(caption->numberOfRunningActions(), 1);
+    tap(*picture);
+    EXPECT_EQ(caption->numberOfRunningActions(), row.captionPulses ? 2 : 1) << row.picture;
+    EXPECT_EQ(picture->numberOfRunningActions(), row.captionPulses ? 1 : 2) << row.picture;
+  }
+}
+
+TEST_F(HubTest, EverySpriteOfTheGridPulsesOnItsOwnWithinSixSeconds) {
+  for (const Hub* hub : {&kTop, &kLetters, &kNumbers}) {
+    startHub(hub->scene);
+    std::vector<engine::Sprite*> grid;
+    for (size_t i = 1; i <= screenAs<LevelHub>()->table().buttons.size(); ++i) {
+      grid.push_back(sprite(fileOf(hub->pictureFormat, static_cast<int>(i))));
+      grid.push_back(sprite(fileOf(hub->captionFormat, static_cast<int>(i))));
+    }
+    std::vector<float> largest(grid.size(), 0);
+    for (int frame = 0; frame < 6 * 60 + 20; ++frame) {
+      runFrames(1);
+      for (size_t i = 0; i < grid.size(); ++i) largest[i] = std::max(largest[i], grid[i]->scale());
+    }
+    for (size_t i = 0; i < grid.size(); ++i) EXPECT_NEAR(largest[i], 1.2f, 0.02f) << grid[i]->textureFile();
+  }
+}
+
+TEST_F(HubTest, BackButtonAndBackKeyLeadToTheParent) {
+  struct Row {
+    engine::Scene* (*scene)();
+    const char* backButton;
+    const char* parent;
+  };
+  const Row rows[] = {
+      {MainLevelScreen::createScene, "btn_home.png", "MainScreen"},
+      {AbcLevelScreen::createScene, "btn_back.png", "MainLevelScreen"},
+      {NumberLevelScreen::createScene, "btn_back.png", "MainLevelScreen"},
+  };
+  for (const Row& row : rows) {
+    startHub(row.scene);
+    tap(*sprite(row.backButton));
+    EXPECT_EQ(nextScreen(), row.parent) << row.backButton;
+    EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"});
+    engine::Director::instance().reset();
+
+    startHub(row.scene);
+    pressBack();
+    EXPECT_EQ(nextScreen(), row.parent);
+    engine::Director::instance().reset();
+  }
+}
+
+TEST_F(HubTest, TheBackKeyRemovesAPopUpInsteadOfLeaving) {
+  startHub(AbcLevelScreen::createScene);
+  screen()->addChild(engine::Layer::create(), kPopupTag, kPopupTag);
+  pressBack();
+  EXPECT_EQ(screen()->getChildByTag(kPopupTag), nullptr);
+  EXPECT_EQ(nextScreen(), "AbcLevelScreen");
+  pressBack();
+  EXPECT_EQ(nextScreen(), "MainLevelScreen");
+}
+
+TEST_F(HubTest, TheLetterHubsMatchingButtonsPickTheirCardsEachTime) {
+  const std::pair<int, bool> visits[] = {{4, true}, {5, false}, {4, true}};
+  for (const auto& [button, pictures] : visits) {
+    startHub(AbcLevelScreen::createScene);
+    tap(*sprite(fileOf("abcMenu_btn_%d.png", button)));
+    EXPECT_EQ(isWordMatching, pictures) << button;
+    EXPECT_EQ(whichGame, kLetterMatching);
+    engine::Director::instance().reset();
+  }
+}
+
+}  // namespace
