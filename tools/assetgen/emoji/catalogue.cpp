@@ -112,7 +112,8 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Monkey", emoji("1f412")},
     {"Moon", emoji("1f319")},
     {"Mouse", emoji("1f401")},
-    {"Mushroom", emoji("1f344")},
+    // The brown mushroom: the red spotted one is the poisonous toadstool, out of place among vegetables.
+    {"Mushroom", emoji("1f344-200d-1f7eb")},
     {"Needle", emoji("1faa1")},
     {"Nest", emoji("1faba")},
     {"Noodles", emoji("1f35c")},
@@ -160,7 +161,8 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Unicorn", emoji("1f984")},
     {"Uniform", emoji("1f94b")},
     {"Utensils", emoji("1f374")},
-    {"Vampire", emoji("1f9db")},
+    // Among the animals the word is the vampire bat; a child should meet a bat there, not a monster.
+    {"Vampire", emoji("1f987")},
     {"Van", emoji("1f690")},
     {"Vase", emoji("1f3fa")},
     {"Vest", emoji("1f9ba")},

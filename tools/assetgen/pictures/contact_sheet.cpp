@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "art/canvas.h"
+#include "tracing/stroke_paths.h"
+#include "tracing/stroke_tables.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -58,6 +60,7 @@ struct Node {
   int parent = -1;
   std::string text = "";  // a label the game writes on the node at run time
   double textSize = 50;
+  bool outlined = false;        // a bitmap-font caption, drawn with its dark outline
   art::Rgba layer{0, 0, 0, 0};  // a window-sized colour layer instead of a picture, when opaque at all
   bool centred = false;
   double fitW = 0, fitH = 0;  // shrunk to fit this box, as the game does with category pictures         //
@@ -106,6 +109,7 @@ class Sheet final {
 
   Size sizeOf(const Node& node) {
     if (node.layer.a > 0) return {width_, kDesignH};
+    if (node.file.empty()) return {0, 0};
     cairo_surface_t* s = picture(node.file);
     if (s == nullptr) return {80, 80};
     return {static_cast<double>(cairo_image_surface_get_width(s)),
@@ -153,7 +157,9 @@ class Sheet final {
       cairo_paint(cr);
       return;
     }
-    if (cairo_surface_t* s = picture(node.file)) {
+    if (node.file.empty()) {
+      // A label alone, as the game writes captions under pictures.
+    } else if (cairo_surface_t* s = picture(node.file)) {
       cairo_set_source_surface(cr, s, 0, 0);
       cairo_paint(cr);
     } else {
@@ -162,8 +168,10 @@ class Sheet final {
       canvas.text(node.file, size.w / 2, size.h / 2, {.size = 11, .fill = art::palette::white});
     }
     if (!node.text.empty()) {
-      canvas.text(node.text, size.w / 2, size.h / 2, {.size = node.textSize, .fill = art::palette::white},
-                  art::VerticalCentre::Word);
+      canvas.text(
+          node.text, size.w / 2, size.h / 2,
+          {.size = node.textSize, .fill = art::palette::white, .outlineWidth = node.outlined ? 8.0 : 0.0},
+          art::VerticalCentre::Word);
     }
   }
 
@@ -173,9 +181,10 @@ class Sheet final {
   std::map<std::string, Surface> cache_;
 };
 
-std::string numbered(const char* format, int n) {
+template <class... Numbers>
+std::string numbered(const char* format, Numbers... numbers) {
   char name[64];
-  std::snprintf(name, sizeof name, format, n);
+  std::snprintf(name, sizeof name, format, numbers...);
   return name;
 }
 
@@ -364,8 +373,9 @@ void letterPhonics(Sheet& s) {
   constexpr double kWords[5][2] = {
       {509.95, 108.86}, {252.76, 222.34}, {274.66, 424.46}, {759.49, 222.34}, {729.33, 427.96}};
   for (int k = 0; k < 5; ++k) {
-    s.add(numbered("phonice_1_%d.png", k + 1), kPictures[k][0], kPictures[k][1], board);
+    // The screen adds each word image before its picture, so a picture covers its word where they meet.
     s.add(numbered("phonice_name_1_%d.png", k + 1), kWords[k][0], kWords[k][1], board);
+    s.add(numbered("phonice_1_%d.png", k + 1), kPictures[k][0], kPictures[k][1], board);
   }
   s.add("btn_back.png", 55, 713);
   s.add("btn_back.png", 55, 384);
@@ -388,6 +398,68 @@ void numberPhonics(Sheet& s, int n) {
   s.add("btn_back.png", 55, 713);
   s.add("btn_back.png", 55, 384);
   s.add("btn_next.png", 969, 384);
+}
+
+// A tracing screen part way through: the outline, the guide lines shown so far, the first stroke covered
+// and the hand where the second stroke starts (the number screen shows every guide line and no hand).
+void tracingScreen(Sheet& s, tracing::Kind kind, int item, bool hand = true) {
+  struct Names {
+    const char *background, *outline, *guide, *segment;
+    double y;
+  };
+  const Names names = kind == tracing::Kind::Capital ? Names{"bg_tracing_cap.jpg", "backLetter_2_%d.png",
+                                                             "line_%d_2_%d.png", "character_%d_2_%d.png", 384}
+                      : kind == tracing::Kind::Small
+                          ? Names{"bg_tracing_cap.jpg", "backLetter_1_%d.png", "line_%d_1_%d.png",
+                                  "character_%d_1_%d.png", 316}
+                          : Names{"bg_tracing_small.jpg", "number_%d.png", "numberLine_%d_2_%d.png",
+                                  "number_%d_2_%d.png", 384};
+  background(s, names.background);
+  s.add(numbered(names.outline, item), 512, names.y);
+  const bool number = kind == tracing::Kind::Number;
+  const int guides =
+      number ? tracing::strokeCount(kind, item) : std::min(2, tracing::strokeCount(kind, item));
+  for (int j = 1; j <= guides; ++j) s.add(numbered(names.guide, item, j), 512, names.y);
+  for (int k = 1; k <= tracing::strokeEnd(kind, item, 1); ++k)
+    s.add(numbered(names.segment, item, k), 512, names.y);
+  if (!number && hand) {
+    const int stroke = std::min(2, tracing::strokeCount(kind, item));
+    const tracing::WindowPoint start = tracing::demoPath(kind, item, stroke, 1, 1).front();
+    s.add("hand.png", start.x, start.y);
+  }
+  s.add("btn_back.png", 55, 713);
+}
+
+// The letter tracing finish: the reward picture with its caption over the dimmed (in the game, blurred)
+// screen.
+void tracingDone(Sheet& s) {
+  tracingScreen(s, tracing::Kind::Capital, 1, false);
+  s.add(Node{.x = 0, .y = 0, .anchorX = 0, .anchorY = 0, .layer = art::hex(0xffffff, 0.55)});
+  const int picture = s.add("img_1.png", 512, 484);
+  // Centred under the 400-unit-wide picture, its top 15 units below the picture's bottom.
+  s.add(Node{
+      .x = 200, .y = -15 - 30, .parent = picture, .text = "A for Apple", .textSize = 60, .outlined = true});
+}
+
+// The picture view of a category: every word's picture small, at its slot and resting scale.
+void testView(Sheet& s, const std::string& category) {
+  constexpr double kSlots[20][2] = {{115, 626.5},   {499, 639},     {307, 629},   {690.5, 629.5},
+                                    {882, 632},     {124.5, 454.5}, {321.5, 456}, {517.5, 463},
+                                    {714.5, 450.5}, {911, 455},     {120, 282.5}, {317.5, 284},
+                                    {515.5, 287.5}, {714, 272},     {911.5, 278}, {127, 110.5},
+                                    {327.5, 111.5}, {528.5, 112.5}, {728.5, 93},  {929, 101}};
+  background(s, "bg_1.png");
+  s.add("btn_back.png", 55, 713);
+  const bool animals = category == "animal";
+  // The animals use the vegetables' slots from the second on.
+  const int words = animals ? 18 : 20, first = animals ? 1 : 0;
+  for (int i = 0; i < words; ++i) {
+    const std::string file = (animals ? "level_animal_" : category + "_") + std::to_string(i + 1) + ".png";
+    s.add(Node{.file = file,
+               .x = s.x(kSlots[first + i][0]),
+               .y = kSlots[first + i][1],
+               .scale = animals ? 0.23 : 0.27});
+  }
 }
 
 void plainScreen(Sheet& s, const char* bg, bool back) {
@@ -496,9 +568,12 @@ int writeContactSheets(const std::filesystem::path& resources, const std::filesy
       {"chooser_number_phonics", [](Sheet& s) { numberChoosers(s, true); }},
       {"phonics_letter", letterPhonics},
       {"phonics_number_4", [](Sheet& s) { numberPhonics(s, 4); }},
-      {"tracing_capital", [](Sheet& s) { plainScreen(s, "bg_tracing_cap.jpg", true); }},
-      {"tracing_number", [](Sheet& s) { plainScreen(s, "bg_tracing_small.jpg", true); }},
-      {"test_view", [](Sheet& s) { plainScreen(s, "bg_1.png", true); }},
+      {"tracing_capital", [](Sheet& s) { tracingScreen(s, tracing::Kind::Capital, 1); }},
+      {"tracing_small", [](Sheet& s) { tracingScreen(s, tracing::Kind::Small, 7); }},
+      {"tracing_number", [](Sheet& s) { tracingScreen(s, tracing::Kind::Number, 12); }},
+      {"tracing_done", tracingDone},
+      {"test_view_animal", [](Sheet& s) { testView(s, "animal"); }},
+      {"test_view_vegetable", [](Sheet& s) { testView(s, "vegetable"); }},
       {"splash", [](Sheet& s) { plainScreen(s, "splash_bg.jpg", false); }},
   };
   for (const auto& screen : screens) {

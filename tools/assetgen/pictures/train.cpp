@@ -40,7 +40,9 @@ void engine(Canvas& c) {
   // Couplings first: one bar behind the wagons from the cab to the last wagon.
   c.roundedRect(320, down(40), kLastWagonX - 320, 12, 6);
   c.fillOutlined(palette::woodDark, palette::ink, 4);
-  c.polygon({8, down(14), 44, down(14), 44, down(52)});
+  // The picture is centred at design x 509, so its first 11 units lie off a 4:3 window: the cowcatcher
+  // starts after them.
+  c.polygon({18, down(14), 44, down(14), 44, down(52)});
   c.fillOutlined(palette::yellow, palette::ink, kLine);
   c.roundedRect(30, down(58), 310, 18, 6);
   c.fillOutlined(art::lighter(palette::ink, 0.15), palette::ink, 4);
