@@ -81,7 +81,13 @@ PixelCollision::PixelCollision(Token)
   windowTarget();
 }
 
-PixelCollision::~PixelCollision() = default;
+PixelCollision::~PixelCollision() {
+  // GL keeps a deleted program alive while it is current, and whoever restores "the current program"
+  // later would name one that is gone: unbind ours before it goes.
+  GLint current = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+  if (program_ && static_cast<GLuint>(current) == program_->id()) glUseProgram(0);
+}
 
 engine::RenderTarget* PixelCollision::windowTarget() {
   const auto [width, height] = windowPoints();

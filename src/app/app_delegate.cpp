@@ -1,0 +1,92 @@
+// The application object, its owner slot and the launch sequence.
+#include "app/app_delegate.h"
+
+#include "app/game_state.h"
+#include "app/globals.h"
+#include "engine/audio/audio_player.h"
+#include "engine/platform/store.h"
+#include "host/state_hook.h"
+#include "shell/splash_screen.h"
+
+namespace {
+
+std::unique_ptr<AppDelegate>& ownerSlot() {
+  static std::unique_ptr<AppDelegate> slot;
+  return slot;
+}
+
+std::unique_ptr<engine::View> openWindow(const engine::WindowOptions& options) {
+  return engine::Window::open(options);
+}
+
+void markFirstLaunch() {
+  engine::Store& store = engine::Store::instance();
+  if (store.getBool(kKeyInstalledOnce)) return;
+  store.setBool(kKeyInstalledOnce, true);
+  store.flush();
+}
+
+void restartMusic() {
+  engine::AudioPlayer& audio = engine::AudioPlayer::instance();
+  audio.stopMusic();
+  audio.playMusic(AppDelegate::kMusicFile, true);
+  audio.setMusicVolume(isMusic ? AppDelegate::kMusicOnVolume : 0.0f);
+}
+
+}  // namespace
+
+AppDelegate& AppDelegate::initNativeSide() {
+  std::unique_ptr<AppDelegate>& slot = ownerSlot();
+  slot = std::make_unique<AppDelegate>();
+  return *slot;
+}
+
+AppDelegate* AppDelegate::instance() {
+  return ownerSlot().get();
+}
+
+AppDelegate::AppDelegate() : viewFactory_(openWindow) {
+  host::setStateProvider(globalsAsJson);
+}
+
+AppDelegate::~AppDelegate() {
+  engine::Director& director = engine::Director::instance();
+  if (view_ && director.view() == view_.get()) director.setView(nullptr);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  engine::Director& director = engine::Director::instance();
+  if (!director.view()) {
+    engine::WindowOptions options;
+    options.title = kViewTitle;
+    options.surface = kSurfaceAttributes;
+    view_ = viewFactory_(options);
+    director.setView(view_.get());
+  }
+  director.setDisplayStats(false);
+  director.setAnimationInterval(kFrameInterval);
+  markFirstLaunch();
+  restartMusic();
+  director.runWithScene(SplashScreen::createScene());
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::instance().stopAnimation();
+}
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director::instance().startAnimation();
+}
+
+bool ApplicationHandle::applicationDidFinishLaunching() {
+  AppDelegate* app = AppDelegate::instance();
+  return app && app->applicationDidFinishLaunching();
+}
+
+void ApplicationHandle::applicationDidEnterBackground() {
+  if (AppDelegate* app = AppDelegate::instance()) app->applicationDidEnterBackground();
+}
+
+void ApplicationHandle::applicationWillEnterForeground() {
+  if (AppDelegate* app = AppDelegate::instance()) app->applicationWillEnterForeground();
+}
