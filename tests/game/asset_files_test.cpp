@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/base/log.h"
 #include "engine/render/image.h"
+#include "engine/scene/particle_system.h"
 #include "game/asset_names.h"
+#include "support/gl_context.h"
 
 namespace {
 
@@ -77,6 +81,19 @@ TEST(AssetFiles, EverySoundDecodesThroughTheAudioBackend) {
     backend->stopEffect(handle);
   }
   EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{});
+}
+
+TEST(AssetFiles, EveryParticleDescriptionLoadsWithItsTexture) {
+  engine::test::ensureGlContext();
+  const std::vector<fs::path> descriptions = filesEndingIn({".plist"});
+  EXPECT_FALSE(descriptions.empty());
+  for (const fs::path& description : descriptions) {
+    engine::takeWarnings();
+    const engine::ParticleSystem* system = engine::ParticleSystem::create(description.string());
+    EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{}) << description.filename().string();
+    EXPECT_TRUE(system->texture() != nullptr && system->description().maxParticles > 0)
+        << description.filename().string();
+  }
 }
 
 }  // namespace
