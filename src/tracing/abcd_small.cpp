@@ -1,0 +1,36 @@
+// The small letters' table: the capitals' scene with its own pictures, drawn lower, and captions that
+// begin with the small letter.
+#include "tracing/abcd_small.h"
+
+#include "app/globals.h"
+#include "shell/screen_support.h"
+#include "tracing/abc_selection.h"
+#include "tracing/stroke_paths.h"
+
+namespace {
+
+constexpr tracing::LetterTable kTable{
+    {tracing::Kind::Small,
+     kSmallTracing,
+     "bg_tracing_cap.jpg",
+     tracing::Fit::Stretch,
+     "backLetter_1_%d.png",
+     "character_%d_1_%d.png",
+     "line_%d_1_%d.png",
+     {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop},
+     &AbcSelection::createScene},
+    true,
+    &AbcdSmall::createScene,
+};
+
+}  // namespace
+
+engine::Scene* AbcdSmall::createScene() {
+  return sceneWith<AbcdSmall>();
+}
+
+AbcdSmall* AbcdSmall::create() {
+  return engine::make<AbcdSmall>();
+}
+
+AbcdSmall::AbcdSmall() : LetterTracing(kTable) {}

@@ -1,0 +1,50 @@
+// The hand's paths and its endless fade-in, path, fade-out cycle.
+#include "tracing/demo_hand.h"
+
+#include "engine/action/actions.h"
+#include "toolkit/layout.h"
+#include "tracing/stroke_paths.h"
+
+namespace tracing {
+
+namespace {
+
+// The hand waits in the bottom-left corner until its first cycle begins; it flies above the letter, its
+// segments and guide lines, and below the back button.
+constexpr engine::Vec2 kHandStart{10, 10};
+constexpr int kHandZOrder = 20;
+
+}  // namespace
+
+void DemoHand::create(engine::Node* screen, Kind kind, int item) {
+  for (int s = 1; s < kPathSlots; ++s) {
+    paths_[s] = engine::ControlPoints::create(kDemoPathCapacity);
+    for (const WindowPoint p : demoPath(kind, item, s, layoutX(1), layoutY(1))) paths_[s]->append({p.x, p.y});
+  }
+  hand_ = createSprite(screen, "hand.png", layoutPoint(kHandStart.x, kHandStart.y), 0, kHandZOrder);
+  hand_->setScale(baseScale());
+  demonstrate(1);
+}
+
+void DemoHand::demonstrate(int stroke) {
+  engine::ControlPoints* points = path(stroke);
+  if (hand_ == nullptr || points == nullptr) return;
+  hand_->stopAllActions();
+  hand_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+      engine::FadeIn::create(kDemoFade),
+      engine::CardinalSplineTo::create(kDemoDuration, points, kDemoTension),
+      engine::FadeOut::create(kDemoFade),
+  })));
+}
+
+void DemoHand::end() {
+  if (hand_ == nullptr) return;
+  hand_->stopAllActions();
+  hand_->setVisible(false);
+}
+
+engine::ControlPoints* DemoHand::path(int stroke) const {
+  return stroke >= 1 && stroke < kPathSlots ? paths_[stroke].get() : nullptr;
+}
+
+}  // namespace tracing

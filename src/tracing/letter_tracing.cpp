@@ -1,0 +1,134 @@
+// Letter tracing: the hand, the stroke changes and the finish sequence.
+#include "tracing/letter_tracing.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/globals.h"
+#include "engine/action/actions.h"
+#include "engine/director.h"
+#include "engine/scene/label.h"
+#include "engine/scene/particle_system.h"
+#include "shell/screen_support.h"
+#include "toolkit/blur_backdrop.h"
+#include "toolkit/custom_actions.h"
+#include "toolkit/feedback.h"
+#include "toolkit/layout.h"
+
+namespace tracing {
+
+namespace {
+
+struct LetterWord {
+  const char* word;
+  float voiceSeconds;  // the first clip's share of the finish
+};
+
+constexpr LetterWord kLetterWords[26] = {
+    {"Apple", 0.97f},   {"Ball", 0.86f},   {"Cat", 1.02f},    {"Dog", 0.86f},       {"Elephant", 0.91f},
+    {"Fish", 0.86f},    {"Grapes", 1.02f}, {"Hen", 1.07f},    {"Ice cream", 1.12f}, {"Jug", 1.07f},
+    {"Kite", 1.02f},    {"Lion", 0.91f},   {"Monkey", 0.97f}, {"Nest", 0.97f},      {"Orange", 1.02f},
+    {"Peacock", 1.02f}, {"Queen", 1.12f},  {"Rabbit", 0.94f}, {"Ship", 0.86f},      {"Tiger", 0.86f},
+    {"Umbrella", 1.1f}, {"Van", 1.07f},    {"Watch", 1.02f},  {"Xylophone", 0.84f}, {"Yak", 1.12f},
+    {"Zebra", 1.07f},
+};
+
+// The finish, from the moment GameDone runs.
+constexpr float kVoicesDelay = 1.3f;
+constexpr float kForSeconds = 0.81f;
+constexpr float kSecondVoiceSeconds = 2.0f;
+constexpr float kBeforeNextLetter = 1.0f;
+constexpr float kPictureFadeIn = 0.3f;
+
+constexpr engine::Vec2 kCelebrationAt{512, 384};
+constexpr int kCelebrationZOrder = 200;
+constexpr int kBlurRadius = 270;
+constexpr int kBackdropZOrder = 1000;
+constexpr engine::Vec2 kPictureAt{512, 484};
+constexpr int kPictureZOrder = 2000;
+// The caption's top lies this far below the picture, in the picture's own pixels.
+constexpr float kCaptionGap = 15;
+constexpr float kCaptionSize = 60;
+
+std::string format(const char* pattern, int value) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, value);
+  return name;
+}
+
+}  // namespace
+
+std::string letterCaption(int letter, bool small) {
+  const char first = static_cast<char>((small ? 'a' : 'A') + letter - 1);
+  return std::string(1, first) + " for " + kLetterWords[letter - 1].word;
+}
+
+float letterVoiceSeconds(int letter) {
+  return kLetterWords[letter - 1].voiceSeconds;
+}
+
+}  // namespace tracing
+
+bool LetterTracing::init() {
+  if (!initScreen()) return false;
+  demo_.create(this, table_.kind, item_);
+  placeStrokes(false);
+  nextSegment_ = 1;
+  listenToTouchesAndKeys(this);
+  return true;
+}
+
+bool LetterTracing::onTouchBegan(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+  if (tracing::hasOverlay(*this, true)) return true;
+  if (touchBack(location_)) return true;
+  if (finished_) return true;
+  trace(location_);
+  return true;
+}
+
+void LetterTracing::strokeChanged(int stroke) {
+  guides_[stroke]->setVisible(true);
+  demo_.demonstrate(stroke);
+}
+
+void LetterTracing::GameDone() {
+  using namespace tracing;
+  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+              kCelebrationZOrder)
+      ->setScale(baseScale());
+  demo_.end();
+  const engine::Size window = engine::Director::instance().winSize();
+  createBlure(this, this, kBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
+  showPicture();
+  playVoices();
+  // The next letter is chosen now, so that going back during the finish keeps it too.
+  whichNumber = item_ < itemCount(table_.kind) ? item_ + 1 : 1;
+}
+
+void LetterTracing::showPicture() {
+  using namespace tracing;
+  auto* picture = createSprite(this, format("img_%d.png", item_), layoutPoint(kPictureAt.x, kPictureAt.y), 0,
+                               kPictureZOrder);
+  picture->setScale(baseScale());
+  picture->setOpacity(0);
+  picture->runAction(engine::FadeIn::create(kPictureFadeIn));
+  auto* caption = createLabelWithBMFont(picture, letterCaption(item_, letters_.smallCaption), "font.fnt",
+                                        picture->contentSize().width / 2, -kCaptionGap, kCaptionSize, 0);
+  caption->setAnchorPoint({0.5f, 1.0f});
+  caption->setOpacity(0);
+  caption->runAction(engine::FadeIn::create(kPictureFadeIn));
+}
+
+void LetterTracing::playVoices() {
+  using namespace tracing;
+  const SceneFactory next = letters_.next;
+  runAction(engine::Sequence::create({
+      engine::DelayTime::create(kVoicesDelay),
+      SoundAction::create(format("sound_1_%d.mp3", item_), letterVoiceSeconds(item_)),
+      SoundAction::create("for.mp3", kForSeconds),
+      SoundAction::create(format("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
+      engine::DelayTime::create(kBeforeNextLetter),
+      engine::CallFunc::create([next] { engine::Director::instance().replaceScene(next(), kFadeSeconds); }),
+  }));
+}

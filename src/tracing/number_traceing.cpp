@@ -1,0 +1,96 @@
+// Number tracing: its table, its guards and its finish.
+#include "tracing/number_traceing.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "app/globals.h"
+#include "engine/action/actions.h"
+#include "engine/director.h"
+#include "engine/platform/random.h"
+#include "engine/scene/particle_system.h"
+#include "shell/screen_support.h"
+#include "toolkit/custom_actions.h"
+#include "toolkit/feedback.h"
+#include "toolkit/layout.h"
+#include "tracing/number_selection.h"
+#include "tracing/stroke_paths.h"
+
+namespace {
+
+constexpr tracing::TracingTable kTable{tracing::Kind::Number,
+                                       kNumberTracing,
+                                       "bg_tracing_small.jpg",
+                                       tracing::Fit::Uniform,
+                                       "number_%d.png",
+                                       "number_%d_2_%d.png",
+                                       "numberLine_%d_2_%d.png",
+                                       {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
+                                       &NumberSelection::createScene};
+
+constexpr std::array kPraise{"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3"};
+
+constexpr engine::Vec2 kCelebrationAt{512, 384};
+constexpr int kCelebrationZOrder = 200;
+constexpr float kVoiceSeconds = 3.0f;
+constexpr engine::Vec2 kNextButtonAt{950, 70};
+constexpr float kPulse = 1.1f;
+constexpr float kPulseSeconds = 0.5f;
+
+}  // namespace
+
+engine::Scene* numberTraceing::createScene() {
+  return sceneWith<numberTraceing>();
+}
+
+numberTraceing* numberTraceing::create() {
+  return engine::make<numberTraceing>();
+}
+
+numberTraceing::numberTraceing() : TracingLayer(kTable) {}
+
+bool numberTraceing::init() {
+  if (!initScreen()) return false;
+  placeStrokes(true);
+  nextSegment_ = 1;
+  listenToTouchesAndKeys(this);
+  return true;
+}
+
+bool numberTraceing::onTouchBegan(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+  if (next_ != nullptr && isHit(*next_, *this, location_)) {
+    ScaleInOutEffectOnce(next_);
+    TapSound();
+    // GameDone has already chosen the number it shows.
+    engine::Director::instance().replaceScene(createScene(), tracing::kFadeSeconds);
+    return true;
+  }
+  if (touchBack(location_)) return true;
+  if (finished_) return true;
+  if (tracing::hasOverlay(*this, true)) return true;
+  trace(location_);
+  return true;
+}
+
+void numberTraceing::lastSegmentCovered() {
+  PlaySfx(kPraise[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
+}
+
+void numberTraceing::GameDone() {
+  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+              kCelebrationZOrder)
+      ->setScale(baseScale());
+  char voice[32];
+  std::snprintf(voice, sizeof voice, "n_%d.mp3", item_);
+  runAction(
+      engine::Sequence::create({engine::DelayTime::create(0), SoundAction::create(voice, kVoiceSeconds)}));
+  next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
+  const float scale = baseScale();
+  next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+      engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
+      engine::ScaleTo::create(kPulseSeconds, scale),
+  })));
+  whichNumber = item_ < tracing::itemCount(tracing::Kind::Number) ? item_ + 1 : 1;
+}

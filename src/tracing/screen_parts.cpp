@@ -1,0 +1,50 @@
+// The pieces the tracing screens share.
+#include "tracing/screen_parts.h"
+
+#include "engine/scene/particle_system.h"
+#include "toolkit/feedback.h"
+#include "toolkit/layout.h"
+
+namespace tracing {
+
+namespace {
+
+constexpr engine::Vec2 kCentre{512, 384};
+
+}  // namespace
+
+engine::Sprite* placeBackground(engine::Node* screen, const std::string& file, Fit fit) {
+  auto* background = createSprite(screen, file, layoutPoint(kCentre.x, kCentre.y), 0, 0);
+  if (fit == Fit::Stretch) {
+    background->setScale(layoutX(1), layoutY(1));
+  } else {
+    background->setScale(baseScale());
+  }
+  return background;
+}
+
+void addDriftingParticles(engine::Node* screen) {
+  auto* particles =
+      AddParticle(screen, "mathsBGParticle.plist", layoutPoint(kCentre.x, kCentre.y), false, true, 0);
+  particles->setScale(baseScale());
+}
+
+engine::Sprite* placeBackButton(engine::Node* screen, int zOrder) {
+  auto* back = createSprite(screen, "btn_back.png", layoutPoint(kBackButtonAt.x, kBackButtonAt.y), 0, zOrder);
+  back->setScale(baseScale());
+  return back;
+}
+
+bool hasOverlay(const engine::Node& screen, bool orLevelComplete) {
+  return screen.getChildByTag(kOverlayTag) != nullptr ||
+         (orLevelComplete && screen.getChildByTag(kLevelCompleteTag) != nullptr);
+}
+
+bool removeOverlay(engine::Node& screen) {
+  engine::Node* overlay = screen.getChildByTag(kOverlayTag);
+  if (overlay == nullptr) return false;
+  screen.removeChild(overlay, true);
+  return true;
+}
+
+}  // namespace tracing

@@ -1,0 +1,129 @@
+// The tracing rule and the parts of the tracing scenes that do not differ.
+#include "tracing/tracing_layer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/globals.h"
+#include "engine/base/event_log.h"
+#include "engine/director.h"
+#include "shell/screen_support.h"
+#include "toolkit/feedback.h"
+#include "toolkit/layout.h"
+#include "toolkit/pixel_collision.h"
+
+namespace {
+
+constexpr int kHiddenZOrder = -1;  // behind the background
+constexpr int kCoveredZOrder = 1;  // above background, outline and guide lines; below hand and back button
+constexpr int kBackZOrder = 100;
+constexpr float kDrawingSoundPause = 0.34f;
+constexpr float kFinishDelay = 1.0f;
+
+std::string format(const char* pattern, int a, int b = 0) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, a, b);
+  return name;
+}
+
+// The segment just made next goes to the log: the one line the game writes, to follow a tracing by.
+void logSegment(int segment) {
+  std::fprintf(stderr, "%d\n", segment);
+  engine::EventLog::instance().record("log", {{"text", std::to_string(segment)}});
+}
+
+}  // namespace
+
+bool TracingLayer::initScreen() {
+  if (!Layer::init()) return false;
+  item_ = whichNumber;
+  whichGame = table_.activity;
+  tracing::placeBackground(this, table_.background, table_.fit);
+  tracing::addDriftingParticles(this);
+  back_ = tracing::placeBackButton(this, kBackZOrder);
+  outline_ =
+      createSprite(this, format(table_.outline, item_), layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
+  outline_->setScale(baseScale());
+  return true;
+}
+
+void TracingLayer::placeStrokes(bool allGuides) {
+  const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
+  const int total = tracing::segmentTotal(table_.kind, item_);
+  for (int k = 1; k <= total && k < kSlots; ++k) {
+    segments_[k] = createSprite(this, format(table_.segment, item_, k), centre, 0, kHiddenZOrder);
+    segments_[k]->setScale(baseScale());
+  }
+  const int strokes = tracing::strokeCount(table_.kind, item_);
+  for (int s = 1; s <= strokes && s < kSlots; ++s) {
+    guides_[s] = createSprite(this, format(table_.guide, item_, s), centre, 0, 0);
+    guides_[s]->setScale(baseScale());
+    guides_[s]->setVisible(allGuides || s == 1);
+  }
+}
+
+void TracingLayer::trace(engine::Vec2 point) {
+  const int total = tracing::segmentTotal(table_.kind, item_);
+  // One pixel test per segment covered, and one for the first that is not.
+  while (nextSegment_ <= total && nextSegment_ < kSlots && segments_[nextSegment_] != nullptr &&
+         PixelCollision::getInstance()->collidesWithPoint(segments_[nextSegment_], point)) {
+    cover(nextSegment_);
+  }
+  if (nextSegment_ - 1 == total) {
+    finished_ = true;
+    lastSegmentCovered();
+    scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");
+  }
+}
+
+void TracingLayer::cover(int k) {
+  if (!drawingSoundBusy_) {
+    drawingSoundBusy_ = true;
+    PlaySfx("draw.mp3");
+    scheduleOnce([this](float) { MoveSound(); }, kDrawingSoundPause, "MoveSound");
+  }
+  segments_[k]->setLocalZOrder(kCoveredZOrder);
+  nextSegment_ = k + 1;
+  logSegment(nextSegment_);
+  const int strokes = tracing::strokeCount(table_.kind, item_);
+  for (int s = 1; s < strokes; ++s) {
+    if (k == tracing::strokeEnd(table_.kind, item_, s)) strokeChanged(s + 1);
+  }
+}
+
+bool TracingLayer::touchBack(engine::Vec2 point) {
+  if (!isHit(*back_, *this, point)) return false;
+  ScaleInOutEffectOnce(back_);
+  TapSound();
+  engine::Director::instance().replaceScene(table_.chooser(), tracing::kFadeSeconds);
+  return true;
+}
+
+void TracingLayer::onTouchMoved(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+  if (finished_ || tracing::hasOverlay(*this, false)) return;
+  trace(location_);
+}
+
+void TracingLayer::onTouchEnded(engine::Touch* touch) {
+  location_ = touchInLayer(*this, *touch);
+  if (!finished_ && !tracing::hasOverlay(*this, false)) drawingSoundBusy_ = false;
+}
+
+void TracingLayer::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::kKeyBack) return;
+  if (tracing::removeOverlay(*this)) return;
+  engine::Director::instance().replaceScene(table_.chooser(), tracing::kFadeSeconds);
+}
+
+void TracingLayer::TouchOn() {
+  switchTouches(true);
+}
+
+void TracingLayer::TouchOff() {
+  switchTouches(false);
+}
+
+void TracingLayer::MoveSound() {
+  drawingSoundBusy_ = false;
+}

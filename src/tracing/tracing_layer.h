@@ -1,0 +1,98 @@
+// What the three tracing scenes share: the item's pictures, the rule by which a touch covers the next
+// segment, the drawing sound's throttle, and the handlers that do not differ.
+//
+// The item is whichNumber when the scene is built. Its segments lie hidden behind the background (z-order
+// -1); a touch on the ink of the next segment brings it to the front (z-order 1), and the same point goes
+// on to the following segments, so a touch on a joint covers both. Only the next segment counts: touching
+// a covered one or a later one does nothing.
+#pragma once
+
+#include <array>
+
+#include "engine/base/geometry.h"
+#include "engine/input/touch.h"
+#include "engine/scene/layer.h"
+#include "tracing/screen_parts.h"
+#include "tracing/stroke_tables.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+}  // namespace engine
+
+namespace tracing {
+
+using SceneFactory = engine::Scene* (*)();
+
+// The pictures of one family of items, every one centred on the same design point.
+struct TracingTable {
+  Kind kind;
+  int32_t activity;  // the whichGame of the scene
+  const char* background;
+  Fit fit;               // how the background covers the window
+  const char* outline;   // printf format of the item
+  const char* segment;   // of the item and the segment
+  const char* guide;     // of the item and the stroke
+  engine::Vec2 centre;   // design coordinates
+  SceneFactory chooser;  // where the back button and the back key lead
+};
+
+}  // namespace tracing
+
+class TracingLayer : public engine::Layer {
+ public:
+  // Segment and guide-line slots; slot 0 stays empty. Every item fits many times over.
+  static constexpr int kSlots = 100;
+
+  void onTouchMoved(engine::Touch* touch);
+  // Lifting the finger lets the next covered segment sound at once.
+  void onTouchEnded(engine::Touch* touch);
+  // The back key removes a pop-up, or else fades to the chooser.
+  void onKeyReleased(engine::KeyCode key);
+  void TouchOn();
+  void TouchOff();
+  // Lets the drawing sound start again.
+  void MoveSound();
+  // The finish, run once, 1.0 s after the last segment is covered.
+  virtual void GameDone() = 0;
+
+  int item() const { return item_; }
+  // The segment a touch must cover next: T(n) + 1 once the item is done.
+  int nextSegment() const { return nextSegment_; }
+  bool isFinished() const { return finished_; }
+  engine::Sprite* segment(int k) const { return k > 0 && k < kSlots ? segments_[k] : nullptr; }
+  engine::Sprite* guide(int s) const { return s > 0 && s < kSlots ? guides_[s] : nullptr; }
+  engine::Sprite* backButton() const { return back_; }
+
+ protected:
+  explicit TracingLayer(const tracing::TracingTable& table) : table_(table) {}
+
+  // The layer itself, whichGame, and the background, particles, back button and outline of the item.
+  bool initScreen();
+  // The segments behind the background and the guide lines above the outline; only the first guide line
+  // shows unless `allGuides`.
+  void placeStrokes(bool allGuides);
+
+  // The tracing rule at a point in the layer's space.
+  void trace(engine::Vec2 point);
+  // Stroke `stroke` has become the one to trace; nothing shows it by default.
+  virtual void strokeChanged(int /*stroke*/) {}
+  // The last segment has just been covered; the finish follows by itself.
+  virtual void lastSegmentCovered() {}
+  // The back button's acknowledgement and fade when the point hits it.
+  bool touchBack(engine::Vec2 point);
+
+  const tracing::TracingTable& table_;
+  int item_ = 0;
+  engine::Vec2 location_;
+  engine::Sprite* outline_ = nullptr;
+  std::array<engine::Sprite*, kSlots> segments_{};
+  std::array<engine::Sprite*, kSlots> guides_{};
+  int nextSegment_ = 0;
+  bool finished_ = false;
+  bool drawingSoundBusy_ = false;
+  engine::Sprite* back_ = nullptr;
+
+ private:
+  void cover(int k);
+};
