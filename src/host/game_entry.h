@@ -1,12 +1,8 @@
 // The one place where the desktop host meets the game.
 //
 // makeGameEntry() is the seam: the drawing surface the game asks for, the class path its host bridge
-// calls, and the application object that the host launches. Until the game's application object exists it
-// returns the host's plain application, which runs a colour layer with a disc that glides to every touch; the
-// back key leaves through the host method "exitGame" and the S key shares the link through
-// "ShareAppLinkAndroidJNI", as the game's screens will. When the game has its application object,
-// makeGameEntry() returns that instead, with the game's surface attributes and bridge class path, and the
-// plain scene goes.
+// calls, and the application object that the host launches. It initialises the game's native side (a new
+// application object in the game's owner slot) and hands the host a handle that always reaches it.
 #pragma once
 
 #include <memory>

@@ -71,8 +71,8 @@ TEST(Protocol, EventsAreEachGivenOnce) {
   const json first = game.command("events");
   ASSERT_EQ(first["ok"], true);
   ASSERT_FALSE(first["events"].empty());
-  EXPECT_EQ(first["events"][0]["type"], "scene");
-  EXPECT_EQ(first["events"][0]["t"], 0);
+  EXPECT_EQ(first["events"].back()["type"], "scene");
+  EXPECT_EQ(first["events"].back()["t"], 0);
   game.command("step 2");
   EXPECT_EQ(game.command("events"), json({{"ok", true}, {"events", json::array()}}));
   EXPECT_EQ(game.quit(), 0);
