@@ -5,10 +5,12 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -91,6 +93,7 @@ class FullClearPointTest {
 // One point test at 1920 × 1080; `full` clears and draws the whole target instead of the read pixel.
 void BM_CollidesWithPoint(benchmark::State& state) {
   const bool full = state.range(0) != 0;
+  engine::setResourceRoot(PLUMVALE_RESOURCES);
   engine::test::ensureGlContext(1920, 1080);
   engine::Sprite* segment = segmentOnScreen();
   const std::vector<engine::Vec2> points = probePoints();
