@@ -19,6 +19,8 @@ constexpr float kDelayedPulseStep = 0.1f;
 constexpr float kMoveSeconds = 1.0f;
 constexpr float kPraiseGuardSeconds = 1.5f;
 constexpr int kMoveActionTag = 5555;
+// A repeat count no child outlasts; a repeat for ever cannot follow a delay inside a sequence.
+constexpr unsigned kEndlessRepeats = 4294967295u;
 constexpr engine::Vec2 kOffScreen{5000, 5000};
 
 constexpr std::array<const char*, 4> kSparkles = {"Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3",
@@ -91,11 +93,8 @@ void ScaleInOutEffect(engine::Node* node, float delay) {
   auto* grow = engine::ScaleTo::create(kTapSeconds, node->scaleX() + kDelayedPulseStep,
                                        node->scaleY() + kDelayedPulseStep);
   auto* shrink = engine::ScaleTo::create(kTapSeconds, node->scaleX(), node->scaleY());
-  engine::RefPtr<engine::Sequence> once = engine::Sequence::create({grow, shrink});
-  // The callback is one of the node's own actions, so the node outlives it.
-  auto* startPulsing = engine::CallFunc::create(
-      [node, once] { node->runAction(engine::RepeatForever::create(once->clone())); });
-  node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), startPulsing}));
+  auto* endless = engine::Repeat::create(engine::Sequence::create({grow, shrink}), kEndlessRepeats);
+  node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), endless}));
 }
 
 void TapEffect(engine::Node* node) {
