@@ -4,12 +4,15 @@
 // re-initialises it: each time a new application object takes the one owner slot and the one it held
 // before is destroyed. The host holds an ApplicationHandle, which always reaches the object in the slot.
 //   AppDelegate& app = AppDelegate::initNativeSide();
-//   window options.surface = app.surfaceAttributes();          // before the window exists
-//   engine::Director::instance().setApplication(&handle);     // then applicationDidFinishLaunching()
+//   options.surface = app.surfaceAttributes();             // before the window is opened
+//   ApplicationHandle handle;
+//   engine::Director::instance().setApplication(&handle);
+//   handle.applicationDidFinishLaunching();
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/platform/view.h"

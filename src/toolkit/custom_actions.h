@@ -17,7 +17,6 @@
 class SoundAction final : public engine::ActionInterval {
  public:
   static SoundAction* create(const std::string& fileName, float duration);
-  ~SoundAction() override = default;
 
   void start(engine::Node* target) override;
   void stop() override;
