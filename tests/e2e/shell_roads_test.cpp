@@ -2,6 +2,8 @@
 // out with the back key, the music and sound switches, the exit pop-up, and the first-launch flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "e2e/plumvale_process.h"
+#include "tracing/stroke_paths.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ using nlohmann::json;
 // The whole frames of the splash (3.0 s) and of a fade (1.0 s), and a little more.
 constexpr int kSplashAndFade = 4 * 60 + 2;
 constexpr int kFade = 60 + 2;
+// A finger's pace along a stroke: design units between two touch moves, and moves within one frame.
+constexpr double kTraceStep = 4;
+constexpr int kMovesPerFrame = 3;
 
 // A walk through the game: remembers every event it has read, and finds nodes by their picture.
 class Road {
@@ -75,6 +81,25 @@ class Road {
     const auto started = screens();
     return started.empty() ? json() : started.back();
   }
+  // Down at the stroke's first point, moves every few design units along it, up at its last point. The
+  // window is 1024 x 768, so design and window points agree but for y, which grows downwards here.
+  void traceStroke(tracing::StrokePath stroke) {
+    const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(768 - y); };
+    game_.command("down " + at(stroke[0].x, stroke[0].y));
+    int moves = 0;
+    for (size_t i = 1; i < stroke.size(); ++i) {
+      const double dx = stroke[i].x - stroke[i - 1].x;
+      const double dy = stroke[i].y - stroke[i - 1].y;
+      const int steps = std::max(1, static_cast<int>(std::hypot(dx, dy) / kTraceStep));
+      for (int k = 1; k <= steps; ++k) {
+        game_.command("move " + at(stroke[i - 1].x + dx * k / steps, stroke[i - 1].y + dy * k / steps));
+        if (++moves % kMovesPerFrame == 0) step(1);
+      }
+    }
+    game_.command("up " + at(stroke.back().x, stroke.back().y));
+    step(1);
+  }
+
   json backInto() {
     back();
     step(kFade);
@@ -121,6 +146,36 @@ TEST(ShellRoads, PlayLeadsIntoTheHubsAndBackKeysLeadAllTheWayOut) {
   road.back();
   EXPECT_EQ(road.game().wait(), 0) << "the last back key leaves the app through exitGame";
   EXPECT_NE(readFile(road.game().dataDir() + "/store.json").find("isGameInstallOnce"), std::string::npos);
+}
+
+TEST(ShellRoads, FromLaunchALetterIsTracedAndTheNextOneComes) {
+  constexpr int kM = 13;
+  Road road;
+  road.reachMenu();
+  EXPECT_EQ(road.tapInto("btn_play.png"), "MainLevelScreen");
+  EXPECT_EQ(road.tapInto("levelBtn_1.png"), "AbcLevelScreen");
+  EXPECT_EQ(road.tapInto("abcMenu_btn_1.png"), "AbcSelection");
+  EXPECT_EQ(road.tapInto("capital_13.png"), "AbcdCapital");
+  json state = road.game().command("state")["state"];
+  EXPECT_EQ(state["whichGame"], 1);
+  EXPECT_EQ(state["whichNumber"], kM);
+
+  for (const tracing::StrokePath stroke : tracing::strokePaths(tracing::Kind::Capital, kM))
+    road.traceStroke(stroke);
+  // The finish: a second's pause, the reward with its three voices, then the fade to N.
+  std::vector<json> screens;
+  for (int waited = 0; waited < 30 * 60 && screens.empty(); waited += 30) {
+    road.step(30);
+    screens = road.screens();
+  }
+  EXPECT_EQ(screens, std::vector<json>{"AbcdCapital"});
+  state = road.game().command("state")["state"];
+  EXPECT_EQ(state["whichNumber"], kM + 1) << "N";
+
+  for (const char* parent : {"AbcSelection", "AbcLevelScreen", "MainLevelScreen", "MainScreen"})
+    EXPECT_EQ(road.backInto(), parent);
+  road.back();
+  EXPECT_EQ(road.game().wait(), 0) << "the last back key leaves the app";
 }
 
 TEST(ShellRoads, MusicSwitchedOffStaysOffThroughTheHub) {
