@@ -41,9 +41,9 @@ TEST_F(CustomActionsTest, ASoundIsHeardForItsDurationAndTheSequenceWaitsForIt) {
   for (const float duration : {0.81f, 2.0f}) {
     audio_->clear();
     double nextStarted = -1;
-    auto* sound = SoundAction::create("for.mp3", duration);
+    const engine::RefPtr<SoundAction> sound = SoundAction::create("for.mp3", duration);
     EXPECT_EQ(sound->getID(), 0u);
-    node_->runAction(engine::Sequence::create({sound, engine::CallFunc::create([&nextStarted] {
+    node_->runAction(engine::Sequence::create({sound.get(), engine::CallFunc::create([&nextStarted] {
                                                  nextStarted = engine::Director::instance().gameTime();
                                                })}));
     const double start = engine::Director::instance().gameTime();
@@ -64,15 +64,15 @@ TEST_F(CustomActionsTest, ASoundIsHeardForItsDurationAndTheSequenceWaitsForIt) {
 }
 
 TEST_F(CustomActionsTest, ClonesAndReversesAreIndependentSounds) {
-  auto* sound = SoundAction::create("draw.mp3", 1.2f);
+  const engine::RefPtr<SoundAction> sound = SoundAction::create("draw.mp3", 1.2f);
   engine::RefPtr<SoundAction> clone = sound->clone();
   engine::RefPtr<SoundAction> reverse = sound->reverse();
   for (SoundAction* copy : {clone.get(), reverse.get()}) {
-    EXPECT_NE(copy, sound);
+    EXPECT_NE(copy, sound.get());
     EXPECT_EQ(copy->getFileName(), "draw.mp3");
     EXPECT_FLOAT_EQ(copy->duration(), 1.2f);
   }
-  node_->runAction(sound);
+  node_->runAction(sound.get());
   node_->runAction(clone.get());
   runFrames(1);
   const auto plays = callsOf(*audio_, AudioCall::Kind::PlayEffect);
