@@ -16,10 +16,18 @@ constexpr int kHandZOrder = 20;
 
 }  // namespace
 
-void DemoHand::create(engine::Node* screen, Kind kind, int item) {
+void DemoHand::create(engine::Node* screen, Kind kind, int item, engine::Vec2 pictureCentre) {
+  // The points go where the pictures show them: about the pictures' centre at the uniform scale. Stretching
+  // them per axis instead would put the hand beside the letter in any window that is not 4:3.
+  const engine::Vec2 centre = layoutPoint(pictureCentre.x, pictureCentre.y);
+  const float scale = baseScale();
+  const auto strokes = strokePaths(kind, item);
   for (int s = 1; s < kPathSlots; ++s) {
     paths_[s] = engine::ControlPoints::create(kDemoPathCapacity);
-    for (const WindowPoint p : demoPath(kind, item, s, layoutX(1), layoutY(1))) paths_[s]->append({p.x, p.y});
+    if (s > static_cast<int>(strokes.size())) continue;
+    for (const PathPoint p : strokes[s - 1])
+      paths_[s]->append(
+          {centre.x + (p.x - kPictureCentre.x) * scale, centre.y + (p.y - kPictureCentre.y) * scale});
   }
   hand_ = createSprite(screen, "hand.png", layoutPoint(kHandStart.x, kHandStart.y), 0, kHandZOrder);
   hand_->setScale(baseScale());

@@ -1,10 +1,11 @@
 // The demonstration hand of the letter tracing scenes: a hand that draws, in the air above the letter, the
 // stroke the child has to trace next, again and again.
 //
-// Each stroke has its control-point list in window points, made once when the scene is built. A cycle is
+// Each stroke has its control-point list in window points, on the letter's pictures, made once when the
+// scene is built. A cycle is
 // a fade in where the hand is, the path from the stroke's first point to its last (a cardinal spline of
 // tension 1: straight from point to point, easing in and out of each) and a fade out there.
-//   demo_.create(this, tracing::Kind::Capital, whichNumber);  // the hand, showing stroke 1
+//   demo_.create(this, tracing::Kind::Capital, whichNumber, {512, 384});  // the hand, showing stroke 1
 //   demo_.demonstrate(2);                                     // stroke 1 is traced
 //   demo_.end();                                              // the letter is done
 #pragma once
@@ -22,8 +23,9 @@ class DemoHand final {
   // Room for every letter's strokes; slot 0 stays empty.
   static constexpr int kPathSlots = 5;
 
-  // Fills one list per stroke of the item, then puts the hand over `screen` and demonstrates stroke 1.
-  void create(engine::Node* screen, Kind kind, int item);
+  // Fills one list per stroke of the item, on the pictures centred at `pictureCentre` (design
+  // coordinates), then puts the hand over `screen` and demonstrates stroke 1.
+  void create(engine::Node* screen, Kind kind, int item, engine::Vec2 pictureCentre);
   // Cuts the running cycle wherever it is and demonstrates `stroke` for ever, starting with a fade in from
   // the hand's present opacity.
   void demonstrate(int stroke);

@@ -71,7 +71,7 @@ float letterVoiceSeconds(int letter) {
 
 bool LetterTracing::init() {
   if (!initScreen()) return false;
-  demo_.create(this, table_.kind, item_);
+  demo_.create(this, table_.kind, item_, table_.centre);
   placeStrokes(false);
   nextSegment_ = 1;
   listenToTouchesAndKeys(this);

@@ -5,6 +5,7 @@
 #include "engine/action/cardinal_spline.h"
 #include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
+#include "toolkit/pixel_collision.h"
 #include "tracing/letter_tracing.h"
 
 namespace tracing::test {
@@ -89,6 +90,27 @@ TEST_F(DemoHandTest, SmallIIsDemonstratedLowerAndItsDotHoldsTheHandStill) {
     runTo(t);
     expectAt(*hand, layoutPoint(582, 426));
   }
+}
+
+// In a window wider than 4:3 the pictures keep their shape; the hand's paths must keep it too.
+TEST_F(DemoHandTest, InAWideWindowEveryPathRunsOnItsStrokesInk) {
+  engine::test::ensureGlContext(1920, 1080);
+  for (const auto& [kind, n] :
+       {std::pair{Kind::Capital, 1}, {Kind::Capital, 3}, {Kind::Small, 7}, {Kind::Small, 23}}) {
+    LetterTracing* letter = startLetter(kind, n);
+    ASSERT_NE(letter, nullptr);
+    for (int s = 1; s <= strokeCount(kind, n); ++s) {
+      for (int step = 0; step <= 20; ++step) {
+        const engine::Vec2 at =
+            engine::cardinalSplineAt(letter->demonstration().path(s)->points(), 1.0f, step / 20.0f);
+        bool onInk = false;
+        for (int k = strokeEnd(kind, n, s - 1) + 1; k <= strokeEnd(kind, n, s) && !onInk; ++k)
+          onInk = PixelCollision::getInstance()->collidesWithPoint(letter->segment(k), at);
+        EXPECT_TRUE(onInk) << "item " << n << " stroke " << s << " at " << step / 20.0;
+      }
+    }
+  }
+  engine::test::ensureGlContext();
 }
 
 TEST_F(DemoHandTest, PathsAreKeptInWindowPoints) {

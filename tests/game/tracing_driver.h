@@ -114,8 +114,9 @@ Screen* runningLayer() {
   return dynamic_cast<Screen*>(scene->children().front());
 }
 
-// Opens the tracing scene of an item as its chooser would, at once.
+// Opens the tracing scene of an item as its chooser would, at once, in place of any scene running.
 inline TracingLayer* startItem(Kind kind, int item) {
+  if (engine::Director::instance().runningScene() != nullptr) engine::Director::instance().reset();
   whichNumber = item;
   engine::Director::instance().runWithScene(sceneOf(kind));
   return runningLayer<TracingLayer>();

@@ -78,14 +78,16 @@ void expectHandHalfwayAlong(const LetterTracing& layer, int stroke) {
   EXPECT_NEAR(at.y, expected.y, 0.5f) << "stroke " << stroke;
 }
 
-void expectPathsInWindowPoints(const LetterTracing& layer, Kind kind, int n) {
+// Every stroke's control points, where the pictures show them; the slots past the last stroke are empty.
+void expectPathsOnThePictures(const LetterTracing& layer, Kind kind, int n) {
+  const auto strokes = strokePaths(kind, n);
   for (int s = 1; s <= 4; ++s) {
-    const std::vector<WindowPoint> expected = demoPath(kind, n, s, layoutX(1), layoutY(1));
     const auto& points = layer.demonstration().path(s)->points();
-    ASSERT_EQ(points.size(), expected.size()) << "stroke " << s;
+    ASSERT_EQ(points.size(), s <= strokeCount(kind, n) ? strokes[s - 1].size() : 0u) << "stroke " << s;
     for (size_t i = 0; i < points.size(); ++i) {
-      EXPECT_FLOAT_EQ(points[i].x, expected[i].x);
-      EXPECT_FLOAT_EQ(points[i].y, expected[i].y);
+      const engine::Vec2 expected = windowPointOf(kind, strokes[s - 1][i].x, strokes[s - 1][i].y);
+      EXPECT_NEAR(points[i].x, expected.x, 1e-3f);
+      EXPECT_NEAR(points[i].y, expected.y, 1e-3f);
     }
   }
 }
@@ -194,6 +196,26 @@ void expectNumberFinish(numberTraceing& layer, int n, double tracedAt) {
   EXPECT_EQ(next->item(), following);
 }
 
+struct CaptionRow {
+  int letter;
+  bool small;
+  const char* caption;
+  float voiceSeconds;
+};
+
+TEST(LetterCaptions, NameTheLetterAndItsPictureWithTheFirstVoicesShare) {
+  constexpr CaptionRow kRows[] = {
+      {1, false, "A for Apple", 0.97f},   {9, false, "I for Ice cream", 1.12f},
+      {13, true, "m for Monkey", 0.97f},  {21, false, "U for Umbrella", 1.1f},
+      {21, true, "u for Umbrella", 1.1f}, {24, false, "X for Xylophone", 0.84f},
+      {26, true, "z for Zebra", 1.07f},
+  };
+  for (const CaptionRow& row : kRows) {
+    EXPECT_EQ(letterCaption(row.letter, row.small), row.caption);
+    EXPECT_FLOAT_EQ(letterVoiceSeconds(row.letter), row.voiceSeconds) << row.caption;
+  }
+}
+
 class TraceEveryItem : public engine::test::DirectorTest, public ::testing::WithParamInterface<Item> {};
 
 TEST_P(TraceEveryItem, StrokeByStrokeAlongItsPathsThenTheFinish) {
@@ -210,7 +232,7 @@ TEST_P(TraceEveryItem, StrokeByStrokeAlongItsPathsThenTheFinish) {
   const int total = segmentTotal(kind, n);
   EXPECT_EQ(layer->segment(total + 1), nullptr);
   EXPECT_EQ(layer->guide(strokeCount(kind, n) + 1), nullptr);
-  if (letter != nullptr) expectPathsInWindowPoints(*letter, kind, n);
+  if (letter != nullptr) expectPathsOnThePictures(*letter, kind, n);
 
   std::string broken;
   const auto check = [&] {
