@@ -1,6 +1,7 @@
 // The tracing choosers: which tiles they show, what a touched tile opens, and their exits.
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/layer.h"
 #include "shell/abc_level_screen.h"
 #include "shell/number_level_screen.h"
@@ -59,6 +60,7 @@ TEST_P(LetterChooser, ShowsItsLettersAndTile13OpensTracingAtM) {
     ASSERT_NE(runningLayer<AbcdSmall>(), nullptr);
   }
   EXPECT_EQ(runningLayer<TracingLayer>()->item(), 13);
+  EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(ByActivity, LetterChooser,
@@ -80,6 +82,7 @@ TEST_F(ChooserTest, NumberTilesPulseAndOpenNumberTracing) {
   auto* tracing = runningLayer<numberTraceing>();
   ASSERT_NE(tracing, nullptr);
   EXPECT_EQ(tracing->item(), 13);
+  EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{});
 }
 
 TEST_F(ChooserTest, BetweenTilesNothingHappens) {

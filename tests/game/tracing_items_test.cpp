@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "engine/action/cardinal_spline.h"
+#include "engine/base/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
 #include "tests/game/tracing_driver.h"
@@ -33,11 +34,17 @@ std::vector<Item> everyItem() {
   return items;
 }
 
-std::string nameOf(const ::testing::TestParamInfo<Item>& info) {
-  const Item item = info.param;
+std::string nameOf(const Item& item) {
   if (item.kind == Kind::Number) return "Number" + std::to_string(item.item);
   const char letter = static_cast<char>((item.kind == Kind::Capital ? 'A' : 'a') + item.item - 1);
   return std::string(item.kind == Kind::Capital ? "Capital_" : "Small_") + letter;
+}
+std::string testName(const ::testing::TestParamInfo<Item>& info) {
+  return nameOf(info.param);
+}
+// How the test names print their case.
+void PrintTo(const Item& item, std::ostream* out) {
+  *out << nameOf(item);
 }
 
 std::vector<std::string> loggedSegments() {
@@ -265,9 +272,11 @@ TEST_P(TraceEveryItem, StrokeByStrokeAlongItsPathsThenTheFinish) {
   } else {
     expectNumberFinish(*dynamic_cast<numberTraceing*>(layer), n, tracedAt);
   }
+  // Every picture, sound, particle description and font was found, and GL said nothing.
+  EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(AllItems, TraceEveryItem, ::testing::ValuesIn(everyItem()), nameOf);
+INSTANTIATE_TEST_SUITE_P(AllItems, TraceEveryItem, ::testing::ValuesIn(everyItem()), testName);
 
 }  // namespace
 }  // namespace tracing::test
