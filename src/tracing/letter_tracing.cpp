@@ -1,7 +1,6 @@
 // Letter tracing: the hand, the stroke changes and the finish sequence.
 #include "tracing/letter_tracing.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/globals.h"
@@ -14,8 +13,6 @@
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
-
-namespace tracing {
 
 namespace {
 
@@ -50,13 +47,9 @@ constexpr int kPictureZOrder = 2000;
 constexpr float kCaptionGap = 15;
 constexpr float kCaptionSize = 60;
 
-std::string format(const char* pattern, int value) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, value);
-  return name;
-}
-
 }  // namespace
+
+namespace tracing {
 
 std::string letterCaption(int letter, bool small) {
   const char first = static_cast<char>((small ? 'a' : 'A') + letter - 1);
@@ -93,7 +86,6 @@ void LetterTracing::strokeChanged(int stroke) {
 }
 
 void LetterTracing::GameDone() {
-  using namespace tracing;
   AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               kCelebrationZOrder)
       ->setScale(baseScale());
@@ -103,32 +95,32 @@ void LetterTracing::GameDone() {
   showPicture();
   playVoices();
   // The next letter is chosen now, so that going back during the finish keeps it too.
-  whichNumber = item_ < itemCount(table_.kind) ? item_ + 1 : 1;
+  whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
 void LetterTracing::showPicture() {
-  using namespace tracing;
-  auto* picture = createSprite(this, format("img_%d.png", item_), layoutPoint(kPictureAt.x, kPictureAt.y), 0,
-                               kPictureZOrder);
+  auto* picture = createSprite(this, tracing::fileName("img_%d.png", item_),
+                               layoutPoint(kPictureAt.x, kPictureAt.y), 0, kPictureZOrder);
   picture->setScale(baseScale());
   picture->setOpacity(0);
   picture->runAction(engine::FadeIn::create(kPictureFadeIn));
-  auto* caption = createLabelWithBMFont(picture, letterCaption(item_, letters_.smallCaption), "font.fnt",
-                                        picture->contentSize().width / 2, -kCaptionGap, kCaptionSize, 0);
+  auto* caption =
+      createLabelWithBMFont(picture, tracing::letterCaption(item_, letters_.smallCaption), "font.fnt",
+                            picture->contentSize().width / 2, -kCaptionGap, kCaptionSize, 0);
   caption->setAnchorPoint({0.5f, 1.0f});
   caption->setOpacity(0);
   caption->runAction(engine::FadeIn::create(kPictureFadeIn));
 }
 
 void LetterTracing::playVoices() {
-  using namespace tracing;
-  const SceneFactory next = letters_.next;
+  const tracing::SceneFactory next = letters_.next;
   runAction(engine::Sequence::create({
       engine::DelayTime::create(kVoicesDelay),
-      SoundAction::create(format("sound_1_%d.mp3", item_), letterVoiceSeconds(item_)),
+      SoundAction::create(tracing::fileName("sound_1_%d.mp3", item_), tracing::letterVoiceSeconds(item_)),
       SoundAction::create("for.mp3", kForSeconds),
-      SoundAction::create(format("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
+      SoundAction::create(tracing::fileName("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
       engine::DelayTime::create(kBeforeNextLetter),
-      engine::CallFunc::create([next] { engine::Director::instance().replaceScene(next(), kFadeSeconds); }),
+      engine::CallFunc::create(
+          [next] { engine::Director::instance().replaceScene(next(), tracing::kFadeSeconds); }),
   }));
 }

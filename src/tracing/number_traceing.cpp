@@ -2,7 +2,6 @@
 #include "tracing/number_traceing.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/globals.h"
@@ -82,10 +81,9 @@ void numberTraceing::GameDone() {
   AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               kCelebrationZOrder)
       ->setScale(baseScale());
-  char voice[32];
-  std::snprintf(voice, sizeof voice, "n_%d.mp3", item_);
   runAction(
-      engine::Sequence::create({engine::DelayTime::create(0), SoundAction::create(voice, kVoiceSeconds)}));
+      engine::Sequence::create({engine::DelayTime::create(0),
+                                SoundAction::create(tracing::fileName("n_%d.mp3", item_), kVoiceSeconds)}));
   next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next_->runAction(engine::RepeatForever::create(engine::Sequence::create({

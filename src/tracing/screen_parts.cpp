@@ -1,7 +1,10 @@
 // The pieces the tracing screens share.
 #include "tracing/screen_parts.h"
 
+#include <cstdio>
+
 #include "engine/scene/particle_system.h"
+#include "shell/screen_support.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 
@@ -35,13 +38,19 @@ engine::Sprite* placeBackButton(engine::Node* screen, int zOrder) {
   return back;
 }
 
+std::string fileName(const char* pattern, int a, int b) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, a, b);
+  return name;
+}
+
 bool hasOverlay(const engine::Node& screen, bool orLevelComplete) {
-  return screen.getChildByTag(kOverlayTag) != nullptr ||
+  return screen.getChildByTag(kPopupTag) != nullptr ||
          (orLevelComplete && screen.getChildByTag(kLevelCompleteTag) != nullptr);
 }
 
 bool removeOverlay(engine::Node& screen) {
-  engine::Node* overlay = screen.getChildByTag(kOverlayTag);
+  engine::Node* overlay = screen.getChildByTag(kPopupTag);
   if (overlay == nullptr) return false;
   screen.removeChild(overlay, true);
   return true;

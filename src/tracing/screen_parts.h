@@ -10,8 +10,7 @@ namespace tracing {
 
 // Every scene change of the tracing screens fades through black over this long.
 inline constexpr float kFadeSeconds = 1.0f;
-// A layer laid over a screen (a pop-up) and a level-complete layer.
-inline constexpr int kOverlayTag = 5000;
+// The tag of a level-complete layer laid over a screen; a pop-up carries kPopupTag.
 inline constexpr int kLevelCompleteTag = 6000;
 // Where every screen has its back button, in design coordinates.
 inline constexpr engine::Vec2 kBackButtonAt{55, 713};
@@ -23,6 +22,9 @@ engine::Sprite* placeBackground(engine::Node* screen, const std::string& file, F
 void addDriftingParticles(engine::Node* screen);
 // The back button in the top-left corner, at the uniform scale.
 engine::Sprite* placeBackButton(engine::Node* screen, int zOrder);
+
+// A picture or sound file name from its printf pattern and one or two numbers.
+std::string fileName(const char* pattern, int a, int b = 0);
 
 // Whether a pop-up (and, when asked, a level-complete layer) lies over the screen.
 bool hasOverlay(const engine::Node& screen, bool orLevelComplete);

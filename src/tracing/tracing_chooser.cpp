@@ -1,8 +1,6 @@
 // The choosers' shared layer: the grid of tiles, the back button and the back key.
 #include "tracing/tracing_chooser.h"
 
-#include <cstdio>
-
 #include "app/globals.h"
 #include "engine/director.h"
 #include "shell/screen_support.h"
@@ -17,10 +15,9 @@ bool TracingChooser::init() {
   tracing::addDriftingParticles(this);
   const char* format = table_.tileFormat();
   for (size_t k = 0; k < table_.tiles.size() && k < kMaxTiles; ++k) {
-    char file[64];
-    std::snprintf(file, sizeof file, format, static_cast<int>(k + 1));
     const engine::Vec2 at = table_.tiles[k];
-    tiles_[k] = createSprite(this, file, layoutPoint(at.x, at.y), 0, 0);
+    tiles_[k] =
+        createSprite(this, tracing::fileName(format, static_cast<int>(k + 1)), layoutPoint(at.x, at.y), 0, 0);
     tiles_[k]->setScale(baseScale());
   }
   back_ = createSprite(this, "btn_back.png", layoutX(tracing::kBackButtonAt.x),

@@ -20,12 +20,6 @@ constexpr int kBackZOrder = 100;
 constexpr float kDrawingSoundPause = 0.34f;
 constexpr float kFinishDelay = 1.0f;
 
-std::string format(const char* pattern, int a, int b = 0) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, a, b);
-  return name;
-}
-
 // The segment just made next goes to the log: the one line the game writes, to follow a tracing by.
 void logSegment(int segment) {
   std::fprintf(stderr, "%d\n", segment);
@@ -41,8 +35,8 @@ bool TracingLayer::initScreen() {
   tracing::placeBackground(this, table_.background, table_.fit);
   tracing::addDriftingParticles(this);
   back_ = tracing::placeBackButton(this, kBackZOrder);
-  outline_ =
-      createSprite(this, format(table_.outline, item_), layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
+  outline_ = createSprite(this, tracing::fileName(table_.outline, item_),
+                          layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
   return true;
 }
@@ -51,12 +45,12 @@ void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
   for (int k = 1; k <= total && k < kSlots; ++k) {
-    segments_[k] = createSprite(this, format(table_.segment, item_, k), centre, 0, kHiddenZOrder);
+    segments_[k] = createSprite(this, tracing::fileName(table_.segment, item_, k), centre, 0, kHiddenZOrder);
     segments_[k]->setScale(baseScale());
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
-    guides_[s] = createSprite(this, format(table_.guide, item_, s), centre, 0, 0);
+    guides_[s] = createSprite(this, tracing::fileName(table_.guide, item_, s), centre, 0, 0);
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
