@@ -106,12 +106,10 @@ bool GLProgram::init(const std::string& vertexSource, const std::string& fragmen
     warn("shader program does not link: " + infoLog(program_, true));
     return false;
   }
-  // The texture always comes on unit 0; set it once rather than per draw.
-  GLint current = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+  // The texture always comes on unit 0; set it once rather than per draw. The previous program is not
+  // restored: the renderer binds its own at every run, and the one current before may be deleted by now.
   glUseProgram(program_);
   if (const GLint sampler = uniformLocation("u_texture"); sampler >= 0) glUniform1i(sampler, 0);
-  glUseProgram(current);
   return checkGlError("linking a shader program");
 }
 

@@ -81,13 +81,7 @@ PixelCollision::PixelCollision(Token)
   windowTarget();
 }
 
-PixelCollision::~PixelCollision() {
-  // GL keeps a deleted program alive while it is current, and whoever restores "the current program"
-  // later would name one that is gone: unbind ours before it goes.
-  GLint current = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-  if (program_ && static_cast<GLuint>(current) == program_->id()) glUseProgram(0);
-}
+PixelCollision::~PixelCollision() = default;
 
 engine::RenderTarget* PixelCollision::windowTarget() {
   const auto [width, height] = windowPoints();
