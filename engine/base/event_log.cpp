@@ -21,18 +21,30 @@ void EventLog::record(std::string type, std::vector<EventField> fields) {
   events_.push_back({std::move(type), now(), std::move(fields)});
 }
 
-std::vector<Event> EventLog::take() { return std::exchange(events_, {}); }
+std::vector<Event> EventLog::take() {
+  return std::exchange(events_, {});
+}
 
 std::string jsonEscape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char code[8];
@@ -69,7 +81,8 @@ std::string valueToJson(const EventValue& value) {
 
 std::string EventLog::toJson(const Event& event) {
   std::string json = "{\"type\":\"" + jsonEscape(event.type) + "\",\"t\":" + numberToJson(event.time);
-  for (const auto& field : event.fields) json += ",\"" + jsonEscape(field.key) + "\":" + valueToJson(field.value);
+  for (const auto& field : event.fields)
+    json += ",\"" + jsonEscape(field.key) + "\":" + valueToJson(field.value);
   return json + "}";
 }
 
