@@ -30,8 +30,7 @@ bool ExitScreen::init() {
   if (!Layer::init()) return false;
   listenToTouchesAndKeys(this);
   addChild(engine::ColorLayer::create(kDimmer));
-  board_ = createSprite(this, "bg_exit_popup.png", layoutPoint(kBoardAt.x, kBoardAt.y), 0, 0);
-  board_->setScale(baseScale());
+  board_ = placeOnScreen(this, "bg_exit_popup.png", kBoardAt);
   yes_ = createSprite(board_, "btn_yes.png", kYesAt, 0, 0);
   no_ = createSprite(board_, "btn_no.png", kNoAt, 0, 0);
   return true;

@@ -29,12 +29,6 @@ std::string fileOf(const char* format, size_t index) {
   return name;
 }
 
-engine::Sprite* placeScaled(engine::Node* layer, const std::string& file, engine::Vec2 design) {
-  auto* sprite = createSprite(layer, file, layoutPoint(design.x, design.y), 0, 0);
-  sprite->setScale(baseScale());
-  return sprite;
-}
-
 // Each sprite draws its own delay, so the grid never pulses in step.
 void pulseIdly(engine::Sprite* sprite) {
   const float scale = baseScale();
@@ -54,19 +48,18 @@ void fadeTo(SceneFactory factory) {
 bool LevelHub::init() {
   if (!Layer::init()) return false;
   listenToTouchesAndKeys(this);
-  placeScaled(this, "bg.jpg", kCentre);
-  AddParticle(this, "mathsBGParticle.plist", layoutPoint(kCentre.x, kCentre.y), false, true, 0)
-      ->setScale(baseScale());
-  if (table_.banner) placeScaled(this, table_.banner, table_.bannerAt);
-  back_ = placeScaled(this, table_.backButton, kBackAt);
+  placeOnScreen(this, "bg.jpg", kCentre);
+  AddDriftingParticles(this);
+  if (table_.banner) placeOnScreen(this, table_.banner, table_.bannerAt);
+  back_ = placeOnScreen(this, table_.backButton, kBackAt);
   placeButtons();
   return true;
 }
 
 void LevelHub::placeButtons() {
   for (size_t i = 0; i < table_.buttons.size(); ++i) {
-    pictures_[i] = placeScaled(this, fileOf(table_.pictureFormat, i), table_.buttons[i].picture);
-    captions_[i] = placeScaled(this, fileOf(table_.captionFormat, i), table_.buttons[i].caption);
+    pictures_[i] = placeOnScreen(this, fileOf(table_.pictureFormat, i), table_.buttons[i].picture);
+    captions_[i] = placeOnScreen(this, fileOf(table_.captionFormat, i), table_.buttons[i].caption);
   }
   for (size_t i = 0; i < table_.buttons.size(); ++i) {
     pulseIdly(pictures_[i]);

@@ -97,11 +97,6 @@ void restartMusic() {
   audio.setMusicVolume(isMusic ? kMusicOn : 0.0f);
 }
 
-void addBackgroundParticles(engine::Node* layer) {
-  AddParticle(layer, "mathsBGParticle.plist", layoutPoint(kCentre.x, kCentre.y), false, true, 0)
-      ->setScale(baseScale());
-}
-
 }  // namespace
 
 engine::Scene* MainScreen::createScene() {
@@ -116,9 +111,9 @@ bool MainScreen::init() {
   if (!Layer::init()) return false;
   restartMusic();
   listenToTouchesAndKeys(this);
-  createSprite(this, "bg.jpg", layoutPoint(kCentre.x, kCentre.y), 0, 0)->setScale(baseScale());
-  addBackgroundParticles(this);
-  addBackgroundParticles(this);
+  placeOnScreen(this, "bg.jpg", kCentre);
+  AddDriftingParticles(this);
+  AddDriftingParticles(this);
   placeTitle();
   placeCharacter();
   placeTrees();
@@ -127,8 +122,7 @@ bool MainScreen::init() {
 }
 
 void MainScreen::placeTitle() {
-  titleBoard_ = createSprite(this, "title_bg.png", layoutPoint(kTitleBoardAt.x, kTitleBoardAt.y), 0, 0);
-  titleBoard_->setScale(baseScale());
+  titleBoard_ = placeOnScreen(this, "title_bg.png", kTitleBoardAt);
   titleBoard_->setAnchorPoint({0.5f, 1.0f});
   auto* title = createSprite(titleBoard_, "title.png", kTitleOnBoard, 0, 0);
   title->runAction(engine::RepeatForever::create(
@@ -141,8 +135,7 @@ void MainScreen::placeTitle() {
 }
 
 void MainScreen::placeCharacter() {
-  auto* character = createSprite(this, "char_title.png", layoutPoint(kCharacterAt.x, kCharacterAt.y), 0, 0);
-  character->setScale(baseScale());
+  auto* character = placeOnScreen(this, "char_title.png", kCharacterAt);
   const int delay = engine::Random::instance().integer(kJumpDelayMin, kJumpDelayMax);
   character->runAction(engine::RepeatForever::create(
       engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
@@ -150,14 +143,12 @@ void MainScreen::placeCharacter() {
 }
 
 void MainScreen::placeTrees() {
-  const float scale = baseScale();
-  leftTree_ = createSprite(this, "tree_left.png", layoutPoint(kTreeInset, 0), 0, 0);
+  leftTree_ = placeOnScreen(this, "tree_left.png", {kTreeInset, 0});
+  // Anchored to the right edge: its x is not a plain design point.
   rightTree_ =
       createSprite(this, "tree_right.png", {layoutFromRight(kTreeInset), layoutY(kRightTreeY)}, 0, 0);
-  for (engine::Sprite* tree : {leftTree_, rightTree_}) {
-    tree->setAnchorPoint({0.5f, 0.0f});
-    tree->setScale(scale);
-  }
+  rightTree_->setScale(baseScale());
+  for (engine::Sprite* tree : {leftTree_, rightTree_}) tree->setAnchorPoint({0.5f, 0.0f});
   for (size_t i = 0; i < kTreeButtons.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     treeButtons_[i] = createSprite(leftTree_, "mainButton_" + number + ".png", kTreeButtons[i].button, 0, 0);

@@ -24,8 +24,7 @@ SplashScreen* SplashScreen::create() {
 bool SplashScreen::init() {
   if (!Layer::init()) return false;
   listenToTouchesAndKeys(this);
-  auto* picture = createSprite(this, "splash_bg.jpg", layoutPoint(512, 384), 0, 0);
-  picture->setScale(baseScale());
+  placeOnScreen(this, "splash_bg.jpg", {512, 384});
   scheduleOnce(&SplashScreen::unZipFile, kShowSeconds);
   return true;
 }

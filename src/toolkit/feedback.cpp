@@ -126,3 +126,9 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& fil
   if (stopAtOnce) particles->stopSystem();
   return particles;
 }
+
+engine::ParticleSystem* AddDriftingParticles(engine::Node* screen) {
+  auto* particles = AddParticle(screen, "mathsBGParticle.plist", layoutPoint(512, 384), false, true, 0);
+  particles->setScale(baseScale());
+  return particles;
+}

@@ -43,3 +43,5 @@ void ToolBackToPositionEffect(engine::Node* node, engine::Node* other, engine::V
 // emitting at once and/or removes itself after its last particle as the flags say.
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& file, engine::Vec2 position,
                                     bool stopAtOnce, bool removeWhenFinished, int zOrder);
+// The particles that drift over a whole screen behind its buttons, at the base scale.
+engine::ParticleSystem* AddDriftingParticles(engine::Node* screen);

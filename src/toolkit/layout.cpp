@@ -77,6 +77,13 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engi
   return sprite;
 }
 
+engine::Sprite* placeOnScreen(engine::Node* screen, const std::string& file, engine::Vec2 designPoint,
+                              int zOrder) {
+  auto* sprite = createSprite(screen, file, layoutPoint(designPoint.x, designPoint.y), 0, zOrder);
+  sprite->setScale(baseScale());
+  return sprite;
+}
+
 engine::Sprite* createBackground(engine::Node* parent, const char* file, const std::string& /*unused*/) {
   const engine::Size window = windowSize();
   auto* sprite = engine::Sprite::create(file);

@@ -40,6 +40,9 @@ engine::Sprite* createSprite(engine::Node* parent, const std::string& file, floa
 // A sprite from the file at the position, added with the z-order and the tag. Note: tag before z-order.
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int tag,
                              int zOrder);
+// A sprite straight on a screen: at the design point's window position, tag 0, with the base scale.
+engine::Sprite* placeOnScreen(engine::Node* screen, const std::string& file, engine::Vec2 designPoint,
+                              int zOrder = 0);
 // A sprite at the window's centre, scale 1, z-order 0; the second text is ignored.
 engine::Sprite* createBackground(engine::Node* parent, const char* file, const std::string& unused);
 // A TrueType label (left and top alignment, no fixed box) at (x, y), added with z-order 1.

@@ -3,9 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/scene/particle_system.h"
 #include "shell/screen_support.h"
-#include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 
 namespace tracing {
@@ -17,25 +15,13 @@ constexpr engine::Vec2 kCentre{512, 384};
 }  // namespace
 
 engine::Sprite* placeBackground(engine::Node* screen, const std::string& file, Fit fit) {
-  auto* background = createSprite(screen, file, layoutPoint(kCentre.x, kCentre.y), 0, 0);
-  if (fit == Fit::Stretch) {
-    background->setScale(layoutX(1), layoutY(1));
-  } else {
-    background->setScale(baseScale());
-  }
+  auto* background = placeOnScreen(screen, file, kCentre);
+  if (fit == Fit::Stretch) background->setScale(layoutX(1), layoutY(1));
   return background;
 }
 
-void addDriftingParticles(engine::Node* screen) {
-  auto* particles =
-      AddParticle(screen, "mathsBGParticle.plist", layoutPoint(kCentre.x, kCentre.y), false, true, 0);
-  particles->setScale(baseScale());
-}
-
 engine::Sprite* placeBackButton(engine::Node* screen, int zOrder) {
-  auto* back = createSprite(screen, "btn_back.png", layoutPoint(kBackButtonAt.x, kBackButtonAt.y), 0, zOrder);
-  back->setScale(baseScale());
-  return back;
+  return placeOnScreen(screen, "btn_back.png", kBackButtonAt, zOrder);
 }
 
 std::string fileName(const char* pattern, int a, int b) {

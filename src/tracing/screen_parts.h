@@ -18,8 +18,6 @@ inline constexpr engine::Vec2 kBackButtonAt{55, 713};
 // The background at the canvas centre: at the uniform scale, or stretched over the window per axis.
 enum class Fit { Uniform, Stretch };
 engine::Sprite* placeBackground(engine::Node* screen, const std::string& file, Fit fit);
-// Particles drifting over the whole screen, removed once their last one has died.
-void addDriftingParticles(engine::Node* screen);
 // The back button in the top-left corner, at the uniform scale.
 engine::Sprite* placeBackButton(engine::Node* screen, int zOrder);
 

@@ -12,13 +12,10 @@ bool TracingChooser::init() {
   if (!Layer::init()) return false;
   listenToTouchesAndKeys(this);
   tracing::placeBackground(this, table_.background, tracing::Fit::Uniform);
-  tracing::addDriftingParticles(this);
+  AddDriftingParticles(this);
   const char* format = table_.tileFormat();
   for (size_t k = 0; k < table_.tiles.size() && k < kMaxTiles; ++k) {
-    const engine::Vec2 at = table_.tiles[k];
-    tiles_[k] =
-        createSprite(this, tracing::fileName(format, static_cast<int>(k + 1)), layoutPoint(at.x, at.y), 0, 0);
-    tiles_[k]->setScale(baseScale());
+    tiles_[k] = placeOnScreen(this, tracing::fileName(format, static_cast<int>(k + 1)), table_.tiles[k]);
   }
   back_ = createSprite(this, "btn_back.png", layoutX(tracing::kBackButtonAt.x),
                        layoutY(tracing::kBackButtonAt.y));

@@ -33,7 +33,7 @@ bool TracingLayer::initScreen() {
   item_ = whichNumber;
   whichGame = table_.activity;
   tracing::placeBackground(this, table_.background, table_.fit);
-  tracing::addDriftingParticles(this);
+  AddDriftingParticles(this);
   back_ = tracing::placeBackButton(this, kBackZOrder);
   outline_ = createSprite(this, tracing::fileName(table_.outline, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
