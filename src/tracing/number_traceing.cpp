@@ -1,13 +1,11 @@
 // Number tracing: its table, its guards and its finish.
 #include "tracing/number_traceing.h"
 
-#include <array>
 #include <string>
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/director.h"
-#include "engine/platform/random.h"
 #include "engine/scene/particle_system.h"
 #include "shell/screen_support.h"
 #include "toolkit/custom_actions.h"
@@ -27,8 +25,6 @@ constexpr tracing::TracingTable kTable{tracing::Kind::Number,
                                        "numberLine_%d_2_%d.png",
                                        {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
                                        &NumberSelection::createScene};
-
-constexpr std::array kPraise{"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3"};
 
 constexpr engine::Vec2 kCelebrationAt{512, 384};
 constexpr int kCelebrationZOrder = 200;
@@ -74,7 +70,7 @@ bool numberTraceing::onTouchBegan(engine::Touch* touch) {
 }
 
 void numberTraceing::lastSegmentCovered() {
-  PlaySfx(kPraise[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
+  PlayPraise();
 }
 
 void numberTraceing::GameDone() {
