@@ -5,6 +5,7 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/director.h"
 #include "engine/scene/particle_system.h"
 #include "shell/screen_support.h"
