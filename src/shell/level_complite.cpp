@@ -10,7 +10,6 @@
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
-#include "toolkit/screen_frame.h"
 
 namespace {
 
@@ -26,6 +25,9 @@ constexpr ActivityRoutes kActivityRoutes[] = {
     {kSpellingTest, {Route::SpellingTest, Route::MainLevelScreen, Route::TestLevelScreen, true}},
 };
 constexpr PanelRoutes kOtherActivity{Route::None, Route::MainLevelScreen, Route::None, false};
+
+// Laid over a finished screen: no background, particles or back button of its own.
+constexpr FrameTable kTable{.particles = false, .backButton = nullptr};
 
 constexpr engine::Vec2 kBoardAt{512, 384};
 // On the board, in its own pixels.
@@ -68,16 +70,20 @@ LevelComplite* LevelComplite::create() {
   return engine::make<LevelComplite>();
 }
 
+LevelComplite::LevelComplite() : ScreenFrame(kTable) {}
+
 bool LevelComplite::init() {
-  if (!Layer::init()) return false;
+  if (!ScreenFrame::init()) return false;
   runAction(engine::Sequence::create(
       {engine::DelayTime::create(kVictoryDelay), SoundAction::create("victory.mp3", kVictorySeconds)}));
-  listenToTouchesAndKeys(this);
+  return true;
+}
+
+void LevelComplite::placeContent() {
   board_ = placeOnScreen(this, "bg_completed.png", kBoardAt);
   home_ = createSprite(board_, "btn_home.png", kHomeAt, 0, 0);
   level_ = createSprite(board_, "btn_level.png", kLevelAt, 0, 0);
   next_ = createSprite(board_, "btn_next.png", kNextAt, 0, 0);
-  return true;
 }
 
 bool LevelComplite::onTouchBegan(engine::Touch* touch) {
@@ -105,23 +111,7 @@ void LevelComplite::touchNext() {
   goTo(routes.next);
 }
 
-void LevelComplite::onTouchMoved(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void LevelComplite::onTouchEnded(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
 void LevelComplite::onKeyReleased(engine::KeyCode) {}
-
-void LevelComplite::TouchOn() {
-  switchTouches(true);
-}
-
-void LevelComplite::TouchOff() {
-  switchTouches(false);
-}
 
 void showLevelComplete(engine::Node* screen, int panelTag) {
   PlayPraise();

@@ -15,14 +15,7 @@
 #include <cstdint>
 
 #include "app/routes.h"
-#include "engine/base/geometry.h"
-#include "engine/input/touch.h"
-#include "engine/scene/layer.h"
-
-namespace engine {
-class Scene;
-class Sprite;
-}  // namespace engine
+#include "toolkit/screen_frame.h"
 
 // Where the panel's buttons lead after an activity.
 struct PanelRoutes {
@@ -39,25 +32,23 @@ PanelRoutes panelRoutes(int32_t activity);
 // The word position after `position` in a list of `count` words: 0 again past the end.
 int32_t nextWordPosition(int32_t position, size_t count);
 
-class LevelComplite final : public engine::Layer {
+class LevelComplite final : public ScreenFrame {
  public:
   // A scene holding the panel alone; the activities add the panel to themselves instead.
   static engine::Scene* createScene();
   static LevelComplite* create();
+
+  LevelComplite();
   bool init() override;
   // Tests the next, home and level buttons in turn.
-  bool onTouchBegan(engine::Touch* touch);
-  void onTouchMoved(engine::Touch* touch);
-  void onTouchEnded(engine::Touch* touch);
+  bool onTouchBegan(engine::Touch* touch) override;
   // Ignores every key: the back key is the screen's below.
-  void onKeyReleased(engine::KeyCode key);
-  void TouchOn();
-  void TouchOff();
+  void onKeyReleased(engine::KeyCode key) override;
 
  private:
+  void placeContent() override;
   void touchNext();
 
-  engine::Vec2 location_;
   engine::Sprite* board_ = nullptr;
   engine::Sprite* home_ = nullptr;
   engine::Sprite* next_ = nullptr;
