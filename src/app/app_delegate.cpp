@@ -5,8 +5,8 @@
 #include "app/globals.h"
 #include "app/routes.h"
 #include "engine/audio/audio_player.h"
-#include "engine/platform/store.h"
-#include "host/state_hook.h"
+#include "engine/base/store.h"
+#include "engine/platform/state_hook.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ AppDelegate* AppDelegate::instance() {
 }
 
 AppDelegate::AppDelegate() : viewFactory_(openWindow) {
-  host::setStateProvider(globalsAsJson);
+  engine::setStateProvider(globalsAsJson);
 }
 
 AppDelegate::~AppDelegate() {

@@ -65,5 +65,6 @@ SceneFactory sceneFactory(Route route) {
 }
 
 void goTo(Route route) {
-  if (SceneFactory scene = sceneFactory(route)) engine::Director::instance().replaceScene(scene(), kFadeSeconds);
+  if (SceneFactory scene = sceneFactory(route))
+    engine::Director::instance().replaceScene(scene(), kFadeSeconds);
 }

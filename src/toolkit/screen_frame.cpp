@@ -2,7 +2,7 @@
 #include "toolkit/screen_frame.h"
 
 #include "engine/action/actions.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/feedback.h"
@@ -64,7 +64,8 @@ void ScreenFrame::placeGrid() {
   for (size_t i = 0; i < grid.pictures.size(); ++i) {
     const int number = static_cast<int>(i + 1);
     pictures_.push_back(placeOnScreen(this, pictureFile(number), grid.pictures[i]));
-    if (captioned) captions_.push_back(placeOnScreen(this, fileName(grid.captionFormat, number), grid.captions[i]));
+    if (captioned)
+      captions_.push_back(placeOnScreen(this, fileName(grid.captionFormat, number), grid.captions[i]));
   }
   if (!grid.idlePulse) return;
   for (size_t i = 0; i < pictures_.size(); ++i) {
@@ -82,8 +83,9 @@ engine::Sprite* ScreenFrame::picture(int number) const {
 }
 
 engine::Sprite* ScreenFrame::caption(int number) const {
-  return number >= 1 && static_cast<size_t>(number) <= captions_.size() ? captions_[static_cast<size_t>(number - 1)]
-                                                                        : nullptr;
+  return number >= 1 && static_cast<size_t>(number) <= captions_.size()
+             ? captions_[static_cast<size_t>(number - 1)]
+             : nullptr;
 }
 
 bool ScreenFrame::onTouchBegan(engine::Touch* touch) {

@@ -67,7 +67,7 @@ struct PictureGrid {
   // printf format of the 1-based number; nullptr when the screen names its pictures in pictureFile.
   const char* pictureFormat = nullptr;
   std::span<const engine::Vec2> pictures = {};  // design coordinates; their count is the grid's size
-  const char* captionFormat = nullptr;     // none by default
+  const char* captionFormat = nullptr;          // none by default
   std::span<const engine::Vec2> captions = {};
   // Every picture and caption pulses for ever, each with its own random pause of 3 to 6 s.
   bool idlePulse = false;

@@ -6,7 +6,7 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "engine/scene/particle_system.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
