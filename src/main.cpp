@@ -59,7 +59,11 @@ void setUpServices(const host::Options& options) {
       options.dataDir.empty() ? host::defaultDataDir([](const char* name) { return std::getenv(name); })
                               : options.dataDir);
   if (options.seed) engine::Random::instance().seed(*options.seed);
-  if (options.clock) engine::Clock::instance().useVirtual(*options.clock);
+  // The shuffles seed from the clock: a seed alone still makes every deal of the run repeat.
+  if (options.clock)
+    engine::Clock::instance().useVirtual(*options.clock);
+  else if (options.seed)
+    engine::Clock::instance().useVirtual(static_cast<int64_t>(*options.seed));
 }
 
 engine::WindowOptions windowOptions(const host::Options& options, const engine::SurfaceAttributes& surface) {
