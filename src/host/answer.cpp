@@ -16,7 +16,8 @@ constexpr double kLargestExactWhole = 9007199254740992.0;
 
 Json jsonNumber(double value) {
   if (!std::isfinite(value)) return nullptr;
-  if (value == std::trunc(value) && std::fabs(value) <= kLargestExactWhole) return static_cast<int64_t>(value);
+  if (value == std::trunc(value) && std::fabs(value) <= kLargestExactWhole)
+    return static_cast<int64_t>(value);
   return value;
 }
 
