@@ -5,11 +5,11 @@
 
 #include "engine/base/event_log.h"
 #include "engine/director.h"
+#include "engine/platform/state_hook.h"
 #include "engine/platform/window.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "host/answer.h"
-#include "host/state_hook.h"
 #include "host/tree_json.h"
 
 namespace host {
@@ -80,7 +80,7 @@ std::string Session::answer(const command::Tree&) {
 }
 
 std::string Session::answer(const command::State&) {
-  Json state = Json::parse(currentState(), nullptr, /*allow_exceptions=*/false);
+  Json state = Json::parse(engine::currentState(), nullptr, /*allow_exceptions=*/false);
   if (!state.is_object()) return errorAnswer("the game's state is not a JSON object");
   return okAnswer("state", std::move(state));
 }

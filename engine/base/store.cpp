@@ -1,5 +1,5 @@
 // The persistent store: its file format, strict parsing, and the crash-safe flush.
-#include "engine/platform/store.h"
+#include "engine/base/store.h"
 
 #include <fcntl.h>
 #include <unistd.h>
