@@ -21,7 +21,7 @@ engine::Sprite* createBlure(engine::Node* parent, engine::Node* source, int /*un
     target->end();
     engine::Renderer::instance().executeNow();
     engine::Image* snapshot = target->readImage();
-    stackblur(snapshot->pixels(), static_cast<unsigned>(snapshot->width()),
+    stackblurParallel(snapshot->pixels(), static_cast<unsigned>(snapshot->width()),
               static_cast<unsigned>(snapshot->height()), kBackdropBlurRadius);
     texture = engine::Texture::createWithImage(snapshot);
   }
