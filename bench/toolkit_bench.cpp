@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/reference_stack_blur.h"
+#include "engine/base/file_utils.h"
 #include "engine/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"

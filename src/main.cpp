@@ -8,12 +8,12 @@
 #include <iostream>
 
 #include "engine/audio/audio_player.h"
-#include "engine/audio/sdl_audio_backend.h"
+#include "engine/base/clock.h"
+#include "engine/base/file_utils.h"
+#include "engine/base/random.h"
+#include "engine/base/store.h"
 #include "engine/director.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/random.h"
-#include "engine/platform/store.h"
+#include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/window.h"
 #include "host/game_entry.h"
 #include "host/host_methods.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/platform/clock.h"
+#include "engine/base/clock.h"
 
 namespace {
 
