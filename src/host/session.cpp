@@ -5,11 +5,11 @@
 
 #include "engine/base/event_log.h"
 #include "engine/director.h"
+#include "engine/platform/state_hook.h"
 #include "engine/platform/window.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "host/json.h"
-#include "host/state_hook.h"
 #include "host/tree_json.h"
 
 namespace host {
@@ -83,7 +83,7 @@ std::string Session::answer(const command::Tree&) {
 }
 
 std::string Session::answer(const command::State&) {
-  return JsonObject().addBool("ok", true).addRaw("state", currentState()).str();
+  return JsonObject().addBool("ok", true).addRaw("state", engine::currentState()).str();
 }
 
 std::string Session::answer(const command::Events&) {

@@ -6,8 +6,8 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/director.h"
-#include "engine/platform/random.h"
 #include "engine/scene/particle_system.h"
 #include "shell/screen_support.h"
 #include "toolkit/custom_actions.h"

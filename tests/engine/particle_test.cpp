@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/file_utils.h"
+#include "engine/base/file_utils.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/particle_system.h"
 #include "tests/engine/drawing.h"

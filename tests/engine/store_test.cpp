@@ -16,7 +16,7 @@
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
-#include "engine/platform/store.h"
+#include "engine/base/store.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The persistent store: its file format, strict parsing, and the crash-safe flush.
-#include "engine/platform/store.h"
+#include "engine/base/store.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
-#include "engine/platform/unicode.h"
+#include "engine/base/unicode.h"
 
 namespace engine {
 
