@@ -6,11 +6,13 @@
 
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "matching/matching_word.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "shell/splash_screen.h"
+#include "spelling/test_view.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
@@ -43,10 +45,10 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::NumberPhonicLevelScreen, nullptr},
     {Route::NumberPhoniceScreen, nullptr},
     {Route::MatchingView, &MatchingView::createScene},
-    {Route::MatchingWord, nullptr},
+    {Route::MatchingWord, &MatchingWord::createScene},
     {Route::TestLevelScreen, nullptr},
     {Route::SpellingTest, nullptr},
-    {Route::TestView, nullptr},
+    {Route::TestView, &TestView::createScene},
     {Route::SequenceGame, nullptr},
     {Route::None, nullptr},
 };
