@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/label.h"
 #include "shell/level_complite.h"
+#include "tests/game/matching_driver.h"
 #include "tests/game/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -22,9 +23,10 @@ using shell_test::ShellTest;
 using Lines = std::vector<std::string>;
 using matching::Game;
 
-// The boards pop in 1.0 s after the board is built and settle 0.5 s later at most.
-constexpr int kPopInFrames = 96;
-constexpr int kFinishFrames = 62;
+using matching::test::dragTo;
+using matching::test::kFinishFrames;
+using matching::test::kPopInFrames;
+using matching::test::touch;
 
 class MatchingViewTest : public ShellTest {
  protected:
@@ -42,32 +44,11 @@ class MatchingViewTest : public ShellTest {
   }
   static MatchingView* board() { return screenAs<MatchingView>(); }
 
-  static void touch(engine::TouchPhase phase, engine::Vec2 at) {
-    engine::Director::instance().inputQueue().pushTouch(phase, 0, at);
-    runFrames(1);
-  }
-  // Moves in small steps, a frame each, the way a finger does.
-  static void dragTo(engine::Vec2 from, engine::Vec2 to) {
-    constexpr int kSteps = 12;
-    for (int step = 1; step <= kSteps; ++step)
-      touch(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kSteps));
-  }
-  static int partnerOf(int leftSlot) {
-    const auto& right = board()->rightItems();
-    return static_cast<int>(std::ranges::find(right, board()->leftItems()[static_cast<size_t>(leftSlot)]) -
-                            right.begin());
-  }
-  // Down on the left board, along to the right board, up.
+  static int partnerOf(int leftSlot) { return matching::test::partnerOf(*board(), leftSlot); }
   static void drawLine(int leftSlot, int rightSlot) {
-    const engine::Vec2 from = centreInView(*board()->leftBoard(leftSlot));
-    const engine::Vec2 to = centreInView(*board()->rightBoard(rightSlot));
-    touch(engine::TouchPhase::Began, from);
-    dragTo(from, to);
-    touch(engine::TouchPhase::Ended, to);
+    matching::test::drawLine(*board(), leftSlot, rightSlot);
   }
-  static void connectAll() {
-    for (int slot = 0; slot < matching::kSlots; ++slot) drawLine(slot, partnerOf(slot));
-  }
+  static void connectAll() { matching::test::connectAll(*board()); }
   static std::string textureOf(const engine::Node* node) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     return sprite ? sprite->textureFile() : "";
