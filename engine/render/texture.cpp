@@ -1,6 +1,8 @@
 // GL textures from pictures and for render targets, and the cache of picture files.
 #include "engine/render/texture.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/render_types.h"

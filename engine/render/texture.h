@@ -6,8 +6,6 @@
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,7 +27,7 @@ class Texture final : public Ref {
   // An empty RGBA texture for a render target; its rows are stored bottom-up.
   bool initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize);
 
-  GLuint id() const { return texture_; }
+  unsigned id() const { return texture_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   Size contentSize() const { return contentSize_; }
@@ -43,7 +41,7 @@ class Texture final : public Ref {
  private:
   bool allocate(int pixelWidth, int pixelHeight, const void* pixels);
 
-  GLuint texture_ = 0;
+  unsigned texture_ = 0;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   Size contentSize_;
