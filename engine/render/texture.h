@@ -7,11 +7,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/base/resource_cache.h"
 
 namespace engine {
 
@@ -61,9 +60,7 @@ class TextureCache final {
   void clear();
 
  private:
-  std::unordered_map<std::string, RefPtr<Texture>> textures_;
-  std::unordered_map<const Texture*, std::string> files_;
-  std::unordered_set<std::string> failed_;
+  ResourceCache<Texture> textures_{"image"};
 };
 
 }  // namespace engine
