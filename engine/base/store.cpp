@@ -9,150 +9,108 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
-#include "engine/base/unicode.h"
 
 namespace engine {
 
 namespace {
 
 using Values = std::map<std::string, std::variant<bool, int32_t>>;
+using Json = nlohmann::json;
 
-// The file is one flat JSON object, a key per line: {"SeqHint":true,"TotalCoin":-5}. The parser accepts
-// exactly that shape and nothing else, so that any damage reads as corrupt instead of half a store.
-class Parser final {
- public:
-  explicit Parser(std::string_view text) : text_(text) {}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-  std::optional<Values> parse() {
-    Values values;
-    skipSpace();
-    if (!take('{')) return std::nullopt;
-    skipSpace();
-    if (!take('}')) {
-      do {
-        skipSpace();
-        auto key = string();
-        skipSpace();
-        if (!key || !take(':')) return std::nullopt;
-        skipSpace();
-        auto value = this->value();
-        if (!value || !values.emplace(std::move(*key), *value).second) return std::nullopt;
-        skipSpace();
-      } while (take(','));
-      if (!take('}')) return std::nullopt;
-    }
-    skipSpace();
-    if (at_ != text_.size()) return std::nullopt;
-    return values;
-  }
+// The text as a JSON string literal, for naming a key in a warning.
+std::string jsonQuoted(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
- private:
-  bool take(char c) {
-    if (at_ >= text_.size() || text_[at_] != c) return false;
-    ++at_;
+// JSON holds UTF-8 only; written with a replacement character, such a key could collide with another.
+bool isUtf8(const std::string& key) {
+  try {
+    Json(key).dump();
     return true;
+  } catch (const Json::type_error&) {
+    return false;
   }
+}
 
-  bool takeWord(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) return false;
-    at_ += word.size();
-    return true;
+// The library's message without its "[json.exception.parse_error.101] " prefix.
+std::string withoutPrefix(const char* message) {
+  const std::string_view text = message;
+  const size_t end = text.find("] ");
+  return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
+}
+
+std::optional<int32_t> int32Of(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<uint64_t>();
+    if (number <= uint64_t{INT32_MAX}) return static_cast<int32_t>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<int64_t>();
+    if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int32_t>(number);
   }
+  return std::nullopt;
+}
 
-  void skipSpace() {
-    while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
-      ++at_;
-  }
-
-  std::optional<char32_t> hex4() {
-    if (at_ + 4 > text_.size()) return std::nullopt;
-    char32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = text_[at_++];
-      const int digit = c >= '0' && c <= '9'   ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<char32_t>(digit);
-    }
-    return value;
-  }
-
-  // The code point of a \u escape, joining a surrogate pair.
-  std::optional<char32_t> unicodeEscape() {
-    auto high = hex4();
-    if (!high || (*high >= 0xDC00 && *high <= 0xDFFF)) return std::nullopt;
-    if (*high < 0xD800 || *high > 0xDBFF) return high;
-    if (!takeWord("\\u")) return std::nullopt;
-    auto low = hex4();
-    if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
-    return 0x10000 + ((*high - 0xD800) << 10) + (*low - 0xDC00);
-  }
-
-  std::optional<std::string> string() {
-    static constexpr std::string_view kEscaped = "\"\\/bfnrt";
-    static constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
-    if (!take('"')) return std::nullopt;
-    std::string out;
-    while (at_ < text_.size()) {
-      const char c = text_[at_++];
-      if (c == '"') return out;
-      if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (at_ >= text_.size()) return std::nullopt;
-      const char kind = text_[at_++];
-      if (kind == 'u') {
-        auto codePoint = unicodeEscape();
-        if (!codePoint) return std::nullopt;
-        appendUtf8(out, *codePoint);
-      } else if (auto index = kEscaped.find(kind); index != std::string_view::npos) {
-        out += kMeant[index];
-      } else {
-        return std::nullopt;
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::optional<std::variant<bool, int32_t>> value() {
-    if (takeWord("true")) return true;
-    if (takeWord("false")) return false;
-    const bool negative = take('-');
-    const size_t start = at_;
-    int64_t magnitude = 0;
-    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
-      magnitude = magnitude * 10 + (text_[at_++] - '0');
-      if (magnitude > int64_t{INT32_MAX} + 1) return std::nullopt;
-    }
-    const size_t digits = at_ - start;
-    if (digits == 0 || (digits > 1 && text_[start] == '0')) return std::nullopt;
-    const int64_t number = negative ? -magnitude : magnitude;
-    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(number);
-  }
-
-  std::string_view text_;
-  size_t at_ = 0;
+struct ParsedStore {
+  Values values;
+  std::string fault;  // why the text is not a store; empty when it is one
 };
 
-std::string toText(const Values& values) {
-  std::string text = "{";
-  for (const auto& [key, value] : values) {
-    text += text.size() > 1 ? ",\n\"" : "\n\"";
-    text += jsonEscape(key) + "\":";
-    text += std::holds_alternative<bool>(value) ? (std::get<bool>(value) ? "true" : "false")
-                                                : std::to_string(std::get<int32_t>(value));
+ParsedStore faulty(std::string fault) {
+  return {{}, std::move(fault)};
+}
+
+// The file is one flat JSON object of booleans and 32-bit integers: {"SeqHint":true,"TotalCoin":-5}.
+// Anything else, a repeated key included, makes the whole file corrupt rather than half a store.
+ParsedStore parseStore(const std::string& text) {
+  // The library would skip a byte-order mark; the store never writes one.
+  if (text.starts_with(kByteOrderMark)) return faulty("it starts with a byte-order mark");
+  std::set<std::string> keys;
+  std::optional<std::string> repeated;
+  const auto noteKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second)
+      repeated = repeated.value_or(parsed.get<std::string>());
+    return true;
+  };
+  Json json;
+  try {
+    json = Json::parse(text, noteKeys);
+  } catch (const Json::parse_error& error) {
+    return faulty(withoutPrefix(error.what()));
   }
-  return text + "\n}\n";
+  if (!json.is_object()) return faulty("it is not a JSON object");
+  if (repeated) return faulty("the key " + jsonQuoted(*repeated) + " appears twice");
+  ParsedStore parsed;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_boolean()) {
+      parsed.values.emplace(key, value.get<bool>());
+    } else if (const auto number = int32Of(value)) {
+      parsed.values.emplace(key, *number);
+    } else {
+      return faulty("the value of " + jsonQuoted(key) + " is not true, false or a 32-bit integer");
+    }
+  }
+  return parsed;
+}
+
+// A key per line, so that the file reads well in an editor. A key that is not UTF-8 is left out.
+std::string toText(const Values& values, const std::string& path) {
+  Json json = Json::object();
+  for (const auto& [key, value] : values) {
+    if (isUtf8(key))
+      std::visit([&](auto v) { json[key] = v; }, value);
+    else
+      warn("the key " + jsonQuoted(key) + " is not UTF-8 and is not written to the store '" + path + "'");
+  }
+  return json.dump(0) + "\n";
 }
 
 std::string systemError() {
@@ -224,24 +182,25 @@ StoreLoad Store::open(const std::string& folder) {
     warn("cannot read the store '" + path_ + "', starting with defaults: " + systemError());
     return StoreLoad::Unreadable;
   }
-  auto values = Parser(*text).parse();
-  if (!values) {
-    moveAside();
+  ParsedStore parsed = parseStore(*text);
+  if (!parsed.fault.empty()) {
+    moveAside(parsed.fault);
     return StoreLoad::Corrupt;
   }
-  values_ = std::move(*values);
+  values_ = std::move(parsed.values);
   return StoreLoad::Loaded;
 }
 
-void Store::moveAside() {
+void Store::moveAside(const std::string& fault) {
   const std::string stem = path_ + ".corrupt-" + std::to_string(std::time(nullptr));
   std::string aside = stem;
   std::error_code error;
   for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = stem + "-" + std::to_string(n);
   if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-    warn("the store '" + path_ + "' is corrupt, starting with defaults; it is kept as '" + aside + "'");
+    warn("the store '" + path_ + "' is corrupt (" + fault + "), starting with defaults; it is kept as '" +
+         aside + "'");
   } else {
-    warn("the store '" + path_ + "' is corrupt, starting with defaults: " + systemError());
+    warn("the store '" + path_ + "' is corrupt (" + fault + "), starting with defaults: " + systemError());
   }
 }
 
@@ -273,7 +232,7 @@ bool Store::flush() {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   const std::string temporary = path_ + ".new";
-  if (!writeSynced(temporary, toText(values_)) || std::rename(temporary.c_str(), path_.c_str()) != 0) {
+  if (!writeSynced(temporary, toText(values_, path_)) || std::rename(temporary.c_str(), path_.c_str()) != 0) {
     warn("cannot write the store '" + path_ + "': " + systemError());
     ::unlink(temporary.c_str());
     return false;
