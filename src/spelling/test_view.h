@@ -13,7 +13,7 @@ class Label;
 
 class TestView final : public ScreenFrame {
  public:
-  // The tag of the blurred copy under the enlarged picture.
+  // The tag of the blurred copy under the enlarged picture (which small picture 5 carries as well).
   static constexpr int kBlurTag = 5;
 
   static engine::Scene* createScene();
@@ -26,7 +26,8 @@ class TestView final : public ScreenFrame {
   void onKeyReleased(engine::KeyCode key) override;
 
   bool showing() const { return showing_; }
-  // The enlarged picture and its word while one is shown; nullptr otherwise.
+  // The blurred copy, the enlarged picture and its word while one is shown; nullptr otherwise.
+  engine::Sprite* blurred() const { return blurred_; }
   engine::Sprite* enlarged() const { return enlarged_; }
   engine::Label* enlargedWord() const { return enlargedWord_; }
 

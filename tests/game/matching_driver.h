@@ -6,6 +6,7 @@
 
 #include "engine/director.h"
 #include "engine/input/touch.h"
+#include "engine/scene/sprite.h"
 #include "matching/matching_board.h"
 
 namespace matching::test {
