@@ -37,7 +37,13 @@ MatchingWord* MatchingWord::create() {
 MatchingWord::MatchingWord() : MatchingBoard(kTable) {}
 
 matching::Deal MatchingWord::deal() {
-  return matching::dealFrom(std::span(spellingLevelList));
+  matching::Deal dealt = matching::dealFrom(std::span(spellingLevelList));
+  // An order that names a word the list does not hold leaves that slot empty rather than read past the end.
+  const auto words = static_cast<int32_t>(spellingList.size());
+  for (matching::Column* column : {&dealt.left, &dealt.right})
+    for (int32_t& item : *column)
+      if (item < 0 || item >= words) item = matching::kNoItem;
+  return dealt;
 }
 
 void MatchingWord::placeLeftPiece(int slot) {

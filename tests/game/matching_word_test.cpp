@@ -163,15 +163,20 @@ TEST_F(MatchingWordTest, BackButtonAndBackKeyLeadToTheCategoryMenu) {
   }
 }
 
-TEST_F(MatchingWordTest, TooFewWordsLeaveTheEmptySlotsClosed) {
+TEST_F(MatchingWordTest, SlotsWithoutAWordStayEmptyAndClosed) {
+  // Two words, and an order that names a third the list does not hold.
   useWords("fruit", {"PEAR", "FIG"});
+  spellingLevelList.push_back(7);
   MatchingWord* view = startBoard();
   const auto closed = std::ranges::count_if(std::array{0, 1, 2}, [view](int slot) {
     return view->leftBoard(slot)->tag() == MatchingBoard::kConnectedTag;
   });
   EXPECT_EQ(closed, 1);
-  for (int slot = 0; slot < matching::kSlots; ++slot)
+  for (int slot = 0; slot < matching::kSlots; ++slot) {
     EXPECT_EQ(view->leftLabel(slot) == nullptr, view->leftBoard(slot)->tag() == MatchingBoard::kConnectedTag);
+    EXPECT_EQ(view->rightPicture(slot) == nullptr,
+              view->rightItems()[static_cast<size_t>(slot)] == matching::kNoItem);
+  }
 }
 
 }  // namespace
