@@ -1,7 +1,7 @@
 // Where the main menu's and the section hubs' buttons lie and which pictures they show. The screens place
 // them from here, the asset generator draws a picture for each, and the tests find them by these names;
 // header only, so that the generator needs nothing else of the game.
-//   for (int n = 1; n <= kLetterHub.size(); ++n) fileName(kLetterHub.pictureFormat, n);  // "abcMenu_btn_1.png"...
+//   fileName(kLetterHub.pictureFormat, 1);  // "abcMenu_btn_1.png"
 #pragma once
 
 #include <span>
@@ -23,7 +23,8 @@ inline constexpr engine::Vec2 kTopHubPictures[] = {{206, 610}, {554, 619}, {882,
                                                    {189, 293}, {579, 300}, {903, 304}};
 inline constexpr engine::Vec2 kTopHubCaptions[] = {{212, 481}, {561, 486}, {893, 486},
                                                    {199, 148}, {578, 158}, {910, 164}};
-inline constexpr HubLayout kTopHub{"levelBtn_%d.png", "levelBtnName_%d.png", kTopHubPictures, kTopHubCaptions};
+inline constexpr HubLayout kTopHub{"levelBtn_%d.png", "levelBtnName_%d.png", kTopHubPictures,
+                                   kTopHubCaptions};
 
 inline constexpr engine::Vec2 kLetterHubPictures[] = {{175, 590}, {512, 590}, {849, 590},
                                                       {175, 308}, {512, 308}, {849, 308}};
@@ -32,7 +33,8 @@ inline constexpr engine::Vec2 kLetterHubCaptions[] = {{175, 470}, {512, 475}, {8
 inline constexpr HubLayout kLetterHub{"abcMenu_btn_%d.png", "abcMenu_name_%d.png", kLetterHubPictures,
                                       kLetterHubCaptions};
 
-inline constexpr engine::Vec2 kNumberHubPictures[] = {{272.5f, 573}, {732.5f, 573}, {263.5f, 236}, {733.5f, 226}};
+inline constexpr engine::Vec2 kNumberHubPictures[] = {
+    {272.5f, 573}, {732.5f, 573}, {263.5f, 236}, {733.5f, 226}};
 inline constexpr engine::Vec2 kNumberHubCaptions[] = {
     {276.5f, 405.5f}, {728, 405.5f}, {255.5f, 49.5f}, {728.5f, 59.5f}};
 inline constexpr HubLayout kNumberHub{"numberMenu_btn_%d.png", "numberMenu_name_%d.png", kNumberHubPictures,
