@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/director.h"
+#include "matching/matching_view.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
@@ -41,7 +42,7 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::AbcPhoniceScreen, nullptr},
     {Route::NumberPhonicLevelScreen, nullptr},
     {Route::NumberPhoniceScreen, nullptr},
-    {Route::MatchingView, nullptr},
+    {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, nullptr},
     {Route::TestLevelScreen, nullptr},
     {Route::SpellingTest, nullptr},
