@@ -125,6 +125,14 @@ inline constexpr std::array<NumberBoard, kNumbers> kNumberBoards{{
     {{526.42, 313.81}, {417.73, 544.51}, {584.97, 542.1}},
 }};
 
+// The buttons beside a board, in design coordinates: previous halfway up the left edge; next halfway up the
+// right, on the letter board this far from the window's right edge, on the number board at a fixed x.
+inline constexpr engine::Vec2 kPreviousAt{55, 384};
+inline constexpr float kLetterNextFromRight = 55;
+inline constexpr engine::Vec2 kNumberNextAt{969, 384};
+// Now and then each letter picture jumps this high in place; the board keeps room for it.
+inline constexpr float kJumpHeight = 50;
+
 // Previous and next wrap round: after the last item comes the first, before the first the last.
 constexpr int nextItem(int item, int last) {
   return item < last ? item + 1 : 1;
