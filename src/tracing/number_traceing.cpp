@@ -6,27 +6,22 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/director.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "engine/scene/particle_system.h"
-#include "shell/screen_support.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
+#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
-#include "tracing/number_selection.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
 
-constexpr tracing::TracingTable kTable{tracing::Kind::Number,
-                                       kNumberTracing,
-                                       "bg_tracing_small.jpg",
-                                       tracing::Fit::Uniform,
-                                       "number_%d.png",
-                                       "number_%d_2_%d.png",
-                                       "numberLine_%d_2_%d.png",
-                                       {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-                                       &NumberSelection::createScene};
+constexpr tracing::TracingTable kTable{
+    tracing::Kind::Number,    kNumberTracing,
+    "bg_tracing_small.jpg",   Fit::Uniform,
+    "number_%d.png",          "number_%d_2_%d.png",
+    "numberLine_%d_2_%d.png", {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
+    Route::NumberSelection};
 
 constexpr std::array kPraise{"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3"};
 
@@ -63,12 +58,12 @@ bool numberTraceing::onTouchBegan(engine::Touch* touch) {
     ScaleInOutEffectOnce(next_);
     TapSound();
     // GameDone has already chosen the number it shows.
-    engine::Director::instance().replaceScene(createScene(), tracing::kFadeSeconds);
+    goTo(Route::numberTraceing);
     return true;
   }
   if (touchBack(location_)) return true;
   if (finished_) return true;
-  if (tracing::hasOverlay(*this, true)) return true;
+  if (hasOverlay(*this, true)) return true;
   trace(location_);
   return true;
 }
@@ -81,9 +76,8 @@ void numberTraceing::GameDone() {
   AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               kCelebrationZOrder)
       ->setScale(baseScale());
-  runAction(
-      engine::Sequence::create({engine::DelayTime::create(0),
-                                SoundAction::create(tracing::fileName("n_%d.mp3", item_), kVoiceSeconds)}));
+  runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)}));
   next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next_->runAction(engine::RepeatForever::create(engine::Sequence::create({

@@ -6,9 +6,8 @@
 
 #include "app/globals.h"
 #include "engine/base/event_log.h"
-#include "engine/director.h"
-#include "shell/screen_support.h"
 #include "toolkit/feedback.h"
+#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
 
@@ -32,10 +31,10 @@ bool TracingLayer::initScreen() {
   if (!Layer::init()) return false;
   item_ = whichNumber;
   whichGame = table_.activity;
-  tracing::placeBackground(this, table_.background, table_.fit);
+  placeBackground(this, table_.background, table_.fit);
   AddDriftingParticles(this);
-  back_ = tracing::placeBackButton(this, kBackZOrder);
-  outline_ = createSprite(this, tracing::fileName(table_.outline, item_),
+  back_ = placeOnScreen(this, "btn_back.png", kBackButtonAt, kBackZOrder);
+  outline_ = createSprite(this, fileName(table_.outline, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
   return true;
@@ -45,12 +44,12 @@ void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
   for (int k = 1; k <= total && k < kSlots; ++k) {
-    segments_[k] = createSprite(this, tracing::fileName(table_.segment, item_, k), centre, 0, kHiddenZOrder);
+    segments_[k] = createSprite(this, fileName(table_.segment, item_, k), centre, 0, kHiddenZOrder);
     segments_[k]->setScale(baseScale());
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
-    guides_[s] = createSprite(this, tracing::fileName(table_.guide, item_, s), centre, 0, 0);
+    guides_[s] = createSprite(this, fileName(table_.guide, item_, s), centre, 0, 0);
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
@@ -89,25 +88,24 @@ bool TracingLayer::touchBack(engine::Vec2 point) {
   if (!isHit(*back_, *this, point)) return false;
   ScaleInOutEffectOnce(back_);
   TapSound();
-  engine::Director::instance().replaceScene(table_.chooser(), tracing::kFadeSeconds);
+  goTo(table_.chooser);
   return true;
 }
 
 void TracingLayer::onTouchMoved(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
-  if (finished_ || tracing::hasOverlay(*this, false)) return;
+  if (finished_ || hasOverlay(*this, false)) return;
   trace(location_);
 }
 
 void TracingLayer::onTouchEnded(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
-  if (!finished_ && !tracing::hasOverlay(*this, false)) drawingSoundBusy_ = false;
+  if (!finished_ && !hasOverlay(*this, false)) drawingSoundBusy_ = false;
 }
 
 void TracingLayer::onKeyReleased(engine::KeyCode key) {
   if (key != engine::kKeyBack) return;
-  if (tracing::removeOverlay(*this)) return;
-  engine::Director::instance().replaceScene(table_.chooser(), tracing::kFadeSeconds);
+  if (!removePopup(*this)) goTo(table_.chooser);
 }
 
 void TracingLayer::TouchOn() {

@@ -9,32 +9,30 @@
 
 #include <array>
 
+#include "app/routes.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
-#include "tracing/screen_parts.h"
+#include "toolkit/screen_frame.h"
 #include "tracing/stroke_tables.h"
 
 namespace engine {
-class Scene;
 class Sprite;
 }  // namespace engine
 
 namespace tracing {
-
-using SceneFactory = engine::Scene* (*)();
 
 // The pictures of one family of items, every one centred on the same design point.
 struct TracingTable {
   Kind kind;
   int32_t activity;  // the whichGame of the scene
   const char* background;
-  Fit fit;               // how the background covers the window
-  const char* outline;   // printf format of the item
-  const char* segment;   // of the item and the segment
-  const char* guide;     // of the item and the stroke
-  engine::Vec2 centre;   // design coordinates
-  SceneFactory chooser;  // where the back button and the back key lead
+  Fit fit;              // how the background covers the window
+  const char* outline;  // printf format of the item
+  const char* segment;  // of the item and the segment
+  const char* guide;    // of the item and the stroke
+  engine::Vec2 centre;  // design coordinates
+  Route chooser;        // where the back button and the back key lead
 };
 
 }  // namespace tracing

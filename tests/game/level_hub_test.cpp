@@ -10,8 +10,8 @@
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/number_level_screen.h"
-#include "shell/screen_support.h"
 #include "tests/game/shell_fixture.h"
+#include "toolkit/screen_frame.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_F(HubTest, EverySpriteOfTheGridPulsesOnItsOwnWithinSixSeconds) {
   for (const Hub* hub : {&kTop, &kLetters, &kNumbers}) {
     startHub(hub->scene);
     std::vector<engine::Sprite*> grid;
-    for (size_t i = 1; i <= screenAs<LevelHub>()->table().buttons.size(); ++i) {
+    for (size_t i = 1; i <= static_cast<size_t>(screenAs<ScreenFrame>()->gridSize()); ++i) {
       grid.push_back(sprite(fileOf(hub->pictureFormat, static_cast<int>(i))));
       grid.push_back(sprite(fileOf(hub->captionFormat, static_cast<int>(i))));
     }
