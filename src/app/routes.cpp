@@ -5,6 +5,10 @@
 #include <cstddef>
 
 #include "engine/director.h"
+#include "phonics/abc_phonic_level_screen.h"
+#include "phonics/abc_phonice_screen.h"
+#include "phonics/number_phonic_level_screen.h"
+#include "phonics/number_phonice_screen.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
@@ -37,10 +41,10 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::AbcdCapital, &AbcdCapital::createScene},
     {Route::AbcdSmall, &AbcdSmall::createScene},
     {Route::numberTraceing, &numberTraceing::createScene},
-    {Route::AbcPhonicLevelScreen, nullptr},
-    {Route::AbcPhoniceScreen, nullptr},
-    {Route::NumberPhonicLevelScreen, nullptr},
-    {Route::NumberPhoniceScreen, nullptr},
+    {Route::AbcPhonicLevelScreen, &AbcPhonicLevelScreen::createScene},
+    {Route::AbcPhoniceScreen, &AbcPhoniceScreen::createScene},
+    {Route::NumberPhonicLevelScreen, &NumberPhonicLevelScreen::createScene},
+    {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
     {Route::MatchingView, nullptr},
     {Route::MatchingWord, nullptr},
     {Route::TestLevelScreen, nullptr},

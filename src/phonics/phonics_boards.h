@@ -133,12 +133,13 @@ inline constexpr engine::Vec2 kNumberNextAt{969, 384};
 // Now and then each letter picture jumps this high in place; the board keeps room for it.
 inline constexpr float kJumpHeight = 50;
 
-// Previous and next wrap round: after the last item comes the first, before the first the last.
+// Previous and next wrap round: after the last item comes the first, before the first the last. From an
+// item outside 1 to last, next leads to the first and previous to the last.
 constexpr int nextItem(int item, int last) {
-  return item < last ? item + 1 : 1;
+  return item >= 1 && item < last ? item + 1 : 1;
 }
 constexpr int previousItem(int item, int last) {
-  return item < 2 ? last : item - 1;
+  return item >= 2 && item <= last ? item - 1 : last;
 }
 
 }  // namespace phonics

@@ -56,14 +56,14 @@ const Route kRoutes[] = {
     {&kTop, 6, kUntouchedGame, true, kUntouchedStart, "untouched", "MainLevelScreen"},
     {&kLetters, 1, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
     {&kLetters, 2, kSmallTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
-    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcPhonicLevelScreen"},
     {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
     {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "AbcLevelScreen"},
     {&kLetters, 6, kLetterSequence, true, 1, "untouched", "AbcLevelScreen"},
     {&kNumbers, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberSelection"},
     {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
     {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "NumberLevelScreen"},
-    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberPhonicLevelScreen"},
 };
 
 void PrintTo(const Route& route, std::ostream* out) {

@@ -116,8 +116,8 @@ std::vector<Placed> buttons(const BoardView& view, engine::Vec2 nextWindowPoint)
 
 std::vector<Placed> letterBoard(int n, const BoardView& view) {
   const phonics::LetterBoard& board = phonics::kLetterBoards[n - 1];
-  std::vector<Placed> placed = buttons(
-      view, {layoutFromRight(phonics::kLetterNextFromRight), layoutY(phonics::kPreviousAt.y)});
+  std::vector<Placed> placed =
+      buttons(view, {layoutFromRight(phonics::kLetterNextFromRight), layoutY(phonics::kPreviousAt.y)});
   placed.push_back({numbered("phonice_", n), board.title, true});
   for (int k = 1; k <= phonics::kWordsPerLetter; ++k) {
     placed.push_back({numbered("phonice_name_", n, k), board.words[k - 1], false});
@@ -129,8 +129,7 @@ std::vector<Placed> letterBoard(int n, const BoardView& view) {
 // The number board's picture, word and numeral do not answer touches; only its buttons do.
 std::vector<Placed> numberBoard(int n, const BoardView& view) {
   const phonics::NumberBoard& board = phonics::kNumberBoards[n - 1];
-  std::vector<Placed> placed =
-      buttons(view, layoutPoint(phonics::kNumberNextAt.x, phonics::kNumberNextAt.y));
+  std::vector<Placed> placed = buttons(view, layoutPoint(phonics::kNumberNextAt.x, phonics::kNumberNextAt.y));
   placed.push_back({numbered("phonics_img_", n), board.picture, false});
   placed.push_back({numbered("phonics_name_", n), board.word, false});
   placed.push_back({numbered("phonics_num_", n), board.numeral, false});
@@ -143,7 +142,8 @@ TEST_P(PhonicsLayout, NothingMeetsAndNothingLeavesTheWindow) {
   const auto [width, height] = GetParam();
   engine::test::ensureGlContext(width, height);
   const BoardView view;
-  const engine::Rect window = view.window(engine::Size(static_cast<float>(width), static_cast<float>(height)));
+  const engine::Rect window =
+      view.window(engine::Size(static_cast<float>(width), static_cast<float>(height)));
   for (int n = 1; n <= phonics::kLetters; ++n) {
     EXPECT_EQ(faults(letterBoard(n, view), window), std::vector<std::string>{}) << "letter " << n;
   }

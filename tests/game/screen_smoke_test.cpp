@@ -12,6 +12,10 @@
 #include "app/globals.h"
 #include "engine/base/log.h"
 #include "engine/director.h"
+#include "phonics/abc_phonic_level_screen.h"
+#include "phonics/abc_phonice_screen.h"
+#include "phonics/number_phonic_level_screen.h"
+#include "phonics/number_phonice_screen.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
@@ -73,6 +77,12 @@ constexpr Screen kScreens[] = {
     {"Number1", numberTraceing::createScene, kNumberTracing, 1},
     {"Number10", numberTraceing::createScene, kNumberTracing, 10},
     {"Number20", numberTraceing::createScene, kNumberTracing, 20},
+    {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
+    {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
+    {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
+    {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
+    {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
+    {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
 };
 
 struct WindowSize {
