@@ -8,11 +8,10 @@
 namespace {
 
 // The back button overlaps tile A and lies above it.
-constexpr FrameTable kTable{.backZOrder = 1,
-                            .parent = Route::AbcLevelScreen,
-                            .grid = {.pictureFormat = "p_level_alpha_%d.png",
-                                     .pictures = kLetterGrid,
-                                     .pulse = TapPulse::Picture}};
+constexpr FrameTable kTable{
+    .backZOrder = 1,
+    .parent = Route::AbcLevelScreen,
+    .grid = {.pictureFormat = "p_level_alpha_%d.png", .pictures = kLetterGrid, .pulse = TapPulse::Picture}};
 
 // Under the drifting particles.
 constexpr int kGroundZOrder = -1;

@@ -19,7 +19,11 @@ constexpr BoardTable kTable{
     .items = phonics::kLetters,
     .voice = "sound_1_%d.mp3",
     .self = Route::AbcPhoniceScreen,
-    .nextAt = [] { return engine::Vec2(layoutFromRight(phonics::kLetterNextFromRight), layoutY(phonics::kPreviousAt.y)); },
+    .nextAt =
+        [] {
+          return engine::Vec2(layoutFromRight(phonics::kLetterNextFromRight),
+                              layoutY(phonics::kPreviousAt.y));
+        },
 };
 
 // The title overshoots with an elastic snap; the words and pictures pop in pair after pair.
@@ -42,7 +46,8 @@ constexpr float kBlinkStepSeconds = 0.25f;
 void popInElastically(engine::Node* title) {
   title->setScale(0);
   title->runAction(engine::Sequence::create({
-      engine::EaseElasticIn::create(engine::ScaleTo::create(kTitleStepSeconds, kTitleOvershoot), kElasticPeriod),
+      engine::EaseElasticIn::create(engine::ScaleTo::create(kTitleStepSeconds, kTitleOvershoot),
+                                    kElasticPeriod),
       engine::EaseElasticOut::create(engine::ScaleTo::create(kTitleStepSeconds, 1), kElasticPeriod),
   }));
 }

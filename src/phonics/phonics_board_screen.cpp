@@ -39,7 +39,8 @@ void PhonicsBoardScreen::popIn(engine::Node* node, float delay, float stepSecond
 bool PhonicsBoardScreen::onTouchBegan(engine::Touch* touch) {
   if (hasPopup()) return true;
   location_ = touchInLayer(*this, *touch);
-  if (isHit(*previous_, *this, location_)) stepTo(previous_, phonics::previousItem(whichNumber, table_.items));
+  if (isHit(*previous_, *this, location_))
+    stepTo(previous_, phonics::previousItem(whichNumber, table_.items));
   if (isHit(*next_, *this, location_)) stepTo(next_, phonics::nextItem(whichNumber, table_.items));
   touchBack(location_);
   if (shown_) touchBoard(location_);

@@ -143,6 +143,8 @@ TEST_F(HubTest, TheTopHubClicksFirstAndPulsesTheCaptionTheOthersPulseThePicture)
       {NumberLevelScreen::createScene, "numberMenu_btn_4.png", "numberMenu_name_4.png", false},
   };
   for (const Row& row : rows) {
+    // The buttons of the letter and number hubs start a fade; each hub starts afresh.
+    engine::Director::instance().reset();
     startHub(row.scene);
     engine::Sprite* picture = sprite(row.picture);
     engine::Sprite* caption = sprite(row.caption);

@@ -178,16 +178,15 @@ TEST_P(Stepping, ClicksPulsesAndLeadsOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundTheItems, Stepping,
-    ::testing::Values(Step{&kLetters, 26, Button::Next, 1, "AbcPhoniceScreen"},
-                      Step{&kLetters, 1, Button::Previous, 26, "AbcPhoniceScreen"},
-                      Step{&kLetters, 13, Button::Next, 14, "AbcPhoniceScreen"},
-                      Step{&kLetters, 13, Button::Back, 13, "AbcPhonicLevelScreen"},
-                      Step{&kNumbers, 9, Button::Next, 1, "NumberPhoniceScreen"},
-                      Step{&kNumbers, 1, Button::Previous, 9, "NumberPhoniceScreen"},
-                      Step{&kNumbers, 5, Button::Previous, 4, "NumberPhoniceScreen"},
-                      Step{&kNumbers, 5, Button::Back, 5, "NumberPhonicLevelScreen"}));
+INSTANTIATE_TEST_SUITE_P(RoundTheItems, Stepping,
+                         ::testing::Values(Step{&kLetters, 26, Button::Next, 1, "AbcPhoniceScreen"},
+                                           Step{&kLetters, 1, Button::Previous, 26, "AbcPhoniceScreen"},
+                                           Step{&kLetters, 13, Button::Next, 14, "AbcPhoniceScreen"},
+                                           Step{&kLetters, 13, Button::Back, 13, "AbcPhonicLevelScreen"},
+                                           Step{&kNumbers, 9, Button::Next, 1, "NumberPhoniceScreen"},
+                                           Step{&kNumbers, 1, Button::Previous, 9, "NumberPhoniceScreen"},
+                                           Step{&kNumbers, 5, Button::Previous, 4, "NumberPhoniceScreen"},
+                                           Step{&kNumbers, 5, Button::Back, 5, "NumberPhonicLevelScreen"}));
 
 // Previous and next carry the base scale; their pulse goes to 1.1 times it and back, at any window.
 TEST_F(PhonicsTest, PreviousAndNextPulseAboutTheBaseScaleOnAWideWindow) {
@@ -252,7 +251,8 @@ TEST_F(PhonicsTest, AWordImageOrTheEmptyBoardGiveNothing) {
   events();
   // The word under the apple, and a spot of board that nothing covers (board space, at 4:3 the window's).
   const engine::Sprite* word = find(screen, "phonice_name_1_1.png");
-  const engine::Vec2 empty = engine::Director::instance().convertToUI(screen->board()->convertToWorldSpace({400, 200}));
+  const engine::Vec2 empty =
+      engine::Director::instance().convertToUI(screen->board()->convertToWorldSpace({400, 200}));
   for (const engine::Vec2 point : {centreInView(*word), empty}) {
     tapAt(point);
     EXPECT_EQ(events("sound"), Lines{});
@@ -302,9 +302,10 @@ class Choosers : public PhonicsTest, public ::testing::WithParamInterface<Choose
 engine::Vec2 clearSpotOf(const engine::Sprite& tile, const engine::Sprite& back) {
   const engine::Rect box = tile.boundingBox();
   const engine::Vec2 centre{box.midX(), box.midY()};
-  const engine::Vec2 spot = back.boundingBox().containsPoint(centre)
-                                ? engine::Vec2{box.minX() + box.size.width * 0.85f, box.minY() + box.size.height * 0.15f}
-                                : centre;
+  const engine::Vec2 spot =
+      back.boundingBox().containsPoint(centre)
+          ? engine::Vec2{box.minX() + box.size.width * 0.85f, box.minY() + box.size.height * 0.15f}
+          : centre;
   return engine::Director::instance().convertToUI(tile.parent()->convertToWorldSpace(spot));
 }
 
