@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/director.h"
+#include "matching/matching_view.h"
 #include "phonics/abc_phonic_level_screen.h"
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
@@ -45,7 +46,7 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::AbcPhoniceScreen, &AbcPhoniceScreen::createScene},
     {Route::NumberPhonicLevelScreen, &NumberPhonicLevelScreen::createScene},
     {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
-    {Route::MatchingView, nullptr},
+    {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, nullptr},
     {Route::TestLevelScreen, nullptr},
     {Route::SpellingTest, nullptr},
