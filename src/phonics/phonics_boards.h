@@ -1,4 +1,5 @@
-// Where everything stands on the phonics boards, and how the boards step from item to item.
+// Where everything stands on the phonics boards and the number chooser, and how the boards step from item to
+// item. Header only: the screens, the asset generator and the tests read the same tables.
 //
 // Positions are in the board's own space: the board is a 1024 x 768 picture at the canvas centre with the
 // base scale, and the title, pictures and word images are its children, so they scale with it. Each letter
@@ -124,6 +125,11 @@ inline constexpr std::array<NumberBoard, kNumbers> kNumberBoards{{
     {{494.3, 327.87}, {406.25, 538.62}, {588.18, 517.1}},
     {{526.42, 313.81}, {417.73, 544.51}, {584.97, 542.1}},
 }};
+
+// The number chooser's tiles, in design coordinates: three uneven rows of three; tile n - 1 for number n.
+inline constexpr engine::Vec2 kNumberTiles[kNumbers] = {{234, 643}, {518, 640}, {819, 647},
+                                                        {119, 388}, {484, 388}, {921, 400},
+                                                        {217, 123}, {527, 139}, {816, 141}};
 
 // The buttons beside a board, in design coordinates: previous halfway up the left edge; next halfway up the
 // right, on the letter board this far from the window's right edge, on the number board at a fixed x.

@@ -1,5 +1,5 @@
-// Where the letter choosers lay out their 26 tiles, in design coordinates: six rows from the top, alternately
-// five and four tiles wide, the last row three. Tile n - 1 is letter n.
+// Where the letter choosers (tracing and phonics alike) put their 26 tiles: six rows from the top,
+// alternately five and four (the last three) tiles wide, tile n - 1 for letter n (A = 1). Design points.
 #pragma once
 
 #include "engine/base/geometry.h"

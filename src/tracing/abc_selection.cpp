@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "toolkit/file_names.h"
 #include "toolkit/letter_grid.h"
+#include "tracing/chooser_tiles.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ AbcSelection* AbcSelection::create() {
 AbcSelection::AbcSelection() : ScreenFrame(kTable) {}
 
 std::string AbcSelection::pictureFile(int letter) const {
-  return fileName(capitals() ? "capital_%d.png" : "small_%d.png", letter);
+  return fileName(capitals() ? tracing::kCapitalTileFormat : tracing::kSmallTileFormat, letter);
 }
 
 void AbcSelection::picked(int letter) {

@@ -351,9 +351,10 @@ void letterChooser(Sheet& s, const char* tile, const char* bg) {
 void numberChoosers(Sheet& s, bool phonics) {
   if (phonics) {
     background(s, "bg_level_num_phonics.jpg");
-    constexpr double kTiles[9][2] = {{234, 643}, {518, 640}, {819, 647}, {119, 388}, {484, 388},
-                                     {921, 400}, {217, 123}, {527, 139}, {816, 141}};
-    for (int n = 0; n < 9; ++n) s.add(numbered("phonicNumber_%d.png", n + 1), kTiles[n][0], kTiles[n][1]);
+    for (int n = 0; n < phonics::kNumbers; ++n) {
+      const engine::Vec2 tile = phonics::kNumberTiles[n];
+      s.add(numbered("phonicNumber_%d.png", n + 1), tile.x, tile.y);
+    }
   } else {
     background(s, "bg_number_level.jpg");
     constexpr double kTiles[20][2] = {{115, 652},   {311, 653},     {508, 646},   {704, 645}, {900.5, 654},
