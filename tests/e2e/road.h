@@ -63,10 +63,10 @@ class Road {
   void tap(const std::string& texture) {
     const auto node = find(texture);
     ASSERT_TRUE(node) << texture;
-    tap(*node);
+    tapNode(*node);
   }
   // A tap on the centre of a node of the tree.
-  void tap(const json& node) {
+  void tapNode(const json& node) {
     const auto [x, y] = centreOf(node);
     game_.command("tap " + std::to_string(x) + " " + std::to_string(y));
     step(1);

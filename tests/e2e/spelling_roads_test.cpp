@@ -62,18 +62,18 @@ void spell(Road& road, bool mistake) {
 
   if (mistake) {
     const char right = word[gaps.front()];
-    road.tap(choiceFor([right](char letter) { return letter != right; }));
+    road.tapNode(choiceFor([right](char letter) { return letter != right; }));
     json tile = boardOf(road.tree()).tiles[gaps.front()];
     EXPECT_EQ(tile.value("texture", ""), "btn_word_selected.png");
     EXPECT_NE(letterOn(tile), std::string(1, right));
-    road.tap(tile);
+    road.tapNode(tile);
     tile = boardOf(road.tree()).tiles[gaps.front()];
     EXPECT_EQ(tile.value("texture", ""), "btn_word_back.png") << "cleared";
     EXPECT_EQ(letterOn(tile), "");
   }
   for (size_t gap : gaps) {
     const char right = word[gap];
-    road.tap(choiceFor([right](char letter) { return letter == right; }));
+    road.tapNode(choiceFor([right](char letter) { return letter == right; }));
   }
   std::string shown;
   for (const json& tile : boardOf(road.tree()).tiles) {
