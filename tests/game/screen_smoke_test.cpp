@@ -117,7 +117,6 @@ constexpr Screen kScreens[] = {
     {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
     {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
     {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
-<<<<<<< HEAD
     {"AnimalMenu", inCategory<kAnimal, TestLevelScreen::createScene>, kSpellingTest, 0},
     {"VegetableMenu", inCategory<kVegetable, TestLevelScreen::createScene>, kSpellingTest, 0},
     {"FruitMenu", inCategory<kFruit, TestLevelScreen::createScene>, kSpellingTest, 0},
@@ -127,14 +126,12 @@ constexpr Screen kScreens[] = {
     {"SpellingPanel", spellingUnderThePanel, kSpellingTest, 0},
     // Nothing to spell: whichNumber past the end of the lists.
     {"SpellingPastTheWords", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 10},
-=======
     {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
     {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
->>>>>>> main
 };
 
 struct WindowSize {
