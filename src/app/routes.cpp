@@ -16,6 +16,8 @@
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "shell/splash_screen.h"
+#include "spelling/spelling_test.h"
+#include "spelling/test_level_screen.h"
 #include "spelling/test_view.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
@@ -50,8 +52,8 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
     {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, &MatchingWord::createScene},
-    {Route::TestLevelScreen, nullptr},
-    {Route::SpellingTest, nullptr},
+    {Route::TestLevelScreen, &TestLevelScreen::createScene},
+    {Route::SpellingTest, &SpellingTest::createScene},
     {Route::TestView, &TestView::createScene},
     {Route::SequenceGame, nullptr},
     {Route::None, nullptr},

@@ -37,12 +37,6 @@ engine::Vec2 centreOf(const engine::Node& node) {
   return {size.width / 2, size.height / 2};
 }
 
-float fitScale(engine::Size size, float maxWidth, float maxHeight) {
-  const float a = size.width > maxWidth ? maxWidth / size.width : 1;
-  const float b = size.height > maxHeight ? maxHeight / size.height : 1;
-  return std::min(a, b);
-}
-
 void MatchingBoard::placeContent() {
   const matching::Deal dealt = deal();
   leftItems_ = dealt.left;

@@ -83,5 +83,3 @@ class MatchingBoard : public ScreenFrame {
 
 // The centre of a node in its own units, where a board holds its piece.
 engine::Vec2 centreOf(const engine::Node& node);
-// The scale that shrinks what is larger than the room, each axis on its own, taking the stronger of the two.
-float fitScale(engine::Size size, float maxWidth, float maxHeight);

@@ -87,7 +87,7 @@ void MatchingView::placeRightPiece(int slot) {
   piece->setPosition(room.width / 2, room.height - kPictureTopGap);
   createLabel(board, std::string(matching::pictureWord(number)), "aachenb.ttf", room.width / 2, kWordY,
               kWordSize, kWordColour, 0);
-  piece->setScale(fitScale(piece->contentSize(), kPictureMaxWidth, kPictureMaxHeight));
+  piece->setScale(fitScale(piece->contentSize(), {kPictureMaxWidth, kPictureMaxHeight}));
 }
 
 void MatchingView::sayPartner(int item) {

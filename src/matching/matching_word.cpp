@@ -65,6 +65,6 @@ void MatchingWord::placeRightPiece(int slot) {
   const int number = rightItems()[i] + 1;
   engine::Sprite* picture =
       createSprite(board, fileName("%s_%d.png", spTest.c_str(), number), centreOf(*board), 0, 0);
-  picture->setScale(fitScale(picture->contentSize(), kPictureMaxWidth, kPictureMaxHeight));
+  picture->setScale(fitScale(picture->contentSize(), {kPictureMaxWidth, kPictureMaxHeight}));
   rightPictures_[i] = picture;
 }

@@ -63,7 +63,11 @@ class Road {
   void tap(const std::string& texture) {
     const auto node = find(texture);
     ASSERT_TRUE(node) << texture;
-    const auto [x, y] = centreOf(*node);
+    tapNode(*node);
+  }
+  // A tap on the centre of a node of the tree.
+  void tapNode(const json& node) {
+    const auto [x, y] = centreOf(node);
     game_.command("tap " + std::to_string(x) + " " + std::to_string(y));
     step(1);
   }
@@ -72,9 +76,9 @@ class Road {
     const auto from = find(fromTexture), to = find(toTexture);
     ASSERT_TRUE(from) << fromTexture;
     ASSERT_TRUE(to) << toTexture;
-    drag(*from, *to);
+    dragNode(*from, *to);
   }
-  void drag(const json& from, const json& to) {
+  void dragNode(const json& from, const json& to) {
     const auto [x0, y0] = centreOf(from);
     const auto [x1, y1] = centreOf(to);
     const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };

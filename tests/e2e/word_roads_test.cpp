@@ -80,7 +80,7 @@ void matchToThePanel(Road& road, const Category& category) {
       return board["children"][0].value("texture", "") == picture;
     });
     ASSERT_NE(partner, boards.pictures.end()) << word << " has its picture " << picture;
-    road.drag(wordBoard, *partner);
+    road.dragNode(wordBoard, *partner);
     EXPECT_EQ(road.take("sound", "file"), (std::vector<json>{"btn_click.mp3", "btn_click.mp3"}))
         << word << ": the click of the start and of the join, no voice";
   }

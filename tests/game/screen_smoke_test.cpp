@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "matching/matching_word.h"
 #include "phonics/abc_phonic_level_screen.h"
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
@@ -23,6 +24,9 @@
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "shell/splash_screen.h"
+#include "spelling/spelling_test.h"
+#include "spelling/test_level_screen.h"
+#include "spelling/test_view.h"
 #include "tests/game/shell_fixture.h"
 #include "toolkit/screen_frame.h"
 #include "tracing/abc_selection.h"
@@ -73,6 +77,29 @@ engine::Scene* matchingUnderThePanel() {
   return scene;
 }
 
+// The test section's screens on a category, its words in list order.
+constexpr char kAnimal[] = "animal";
+constexpr char kVegetable[] = "vegetable";
+constexpr char kFruit[] = "fruit";
+template <const char* Category, engine::Scene* (*Screen)()>
+engine::Scene* inCategory() {
+  spTest = Category;
+  spellingList.clear();
+  spellingLevelList.clear();
+  TestLevelScreen::setSpellings();
+  return Screen();
+}
+engine::Scene* spellingUnderThePanel() {
+  engine::Scene* scene = inCategory<kFruit, SpellingTest::createScene>();
+  static_cast<SpellingTest*>(scene->children().front())->GameDone();
+  return scene;
+}
+engine::Scene* wordMatchingUnderThePanel() {
+  engine::Scene* scene = inCategory<kVegetable, MatchingWord::createScene>();
+  static_cast<MatchingWord*>(scene->children().front())->GameDone();
+  return scene;
+}
+
 constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
     {"Splash", SplashScreen::createScene, kCapitalTracing, 1, 6},
@@ -97,6 +124,23 @@ constexpr Screen kScreens[] = {
     {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
     {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
     {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
+    {"AnimalMenu", inCategory<kAnimal, TestLevelScreen::createScene>, kSpellingTest, 0},
+    {"VegetableMenu", inCategory<kVegetable, TestLevelScreen::createScene>, kSpellingTest, 0},
+    {"FruitMenu", inCategory<kFruit, TestLevelScreen::createScene>, kSpellingTest, 0},
+    {"SpellingAnt", inCategory<kAnimal, SpellingTest::createScene>, kSpellingTest, 0},
+    {"SpellingCauliflower", inCategory<kVegetable, SpellingTest::createScene>, kSpellingTest, 6},
+    {"SpellingBanana", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 9},
+    {"SpellingPanel", spellingUnderThePanel, kSpellingTest, 0},
+    // Nothing to spell: whichNumber past the end of the lists.
+    {"SpellingPastTheWords", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 10},
+    {"WordMatchingAnimals", inCategory<kAnimal, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingVegetables", inCategory<kVegetable, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingFruits", inCategory<kFruit, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingPanel", wordMatchingUnderThePanel, kWordMatching, 0},
+    // Long enough to open two pictures one after the other.
+    {"AnimalPictures", inCategory<kAnimal, TestView::createScene>, kWordMatching, 0, 8},
+    {"VegetablePictures", inCategory<kVegetable, TestView::createScene>, kWordMatching, 0, 8},
+    {"FruitPictures", inCategory<kFruit, TestView::createScene>, kWordMatching, 0, 8},
     {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
