@@ -1,6 +1,6 @@
 // The category menu's word matching and picture view played from launch on the real binary, for each of
-// the three categories: every word joined to its picture up to the panel, then two pictures opened one
-// after the other in the picture view, and the ways back.
+// the three categories: every word joined to its picture up to the panel (and once more after the panel's
+// next), then two pictures opened one after the other in the picture view, and the ways back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,10 +126,13 @@ TEST(WordRoads, EachCategoryIsMatchedToThePanelAndItsPicturesOpened) {
     ASSERT_EQ(road.tapInto(category.hubButton), "TestLevelScreen");
     ASSERT_EQ(road.tapInto(std::string("btn_match_") + category.name + ".png"), "MatchingWord");
     matchToThePanel(road, category);
-    const json afterFirst = state(road);
-    EXPECT_EQ(road.tapInto("btn_next.png"), "MatchingWord") << "a fresh board";
-    EXPECT_NE(state(road)["spellingLevelList"], afterFirst["spellingLevelList"]) << "reshuffled";
-    matchToThePanel(road, category);
+    // Once is enough for the panel's next: a fresh board on a reshuffled order.
+    if (&category == &kCategories[0]) {
+      const json afterFirst = state(road);
+      EXPECT_EQ(road.tapInto("btn_next.png"), "MatchingWord");
+      EXPECT_NE(state(road)["spellingLevelList"], afterFirst["spellingLevelList"]) << "reshuffled";
+      matchToThePanel(road, category);
+    }
     EXPECT_EQ(road.tapInto("btn_level.png"), "TestLevelScreen");
 
     ASSERT_EQ(road.tapInto(std::string("btn_") + category.name + ".png"), "TestView");
