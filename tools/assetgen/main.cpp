@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "generator.h"
-#include "pictures/contact_sheet.h"
+#include "pictures/gallery.h"
 
 namespace assetgen {
 
@@ -46,11 +46,11 @@ bool runAll(const std::filesystem::path& outputDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string_view(argv[1]) == "--contact-sheet") {
-    return assetgen::pictures::writeContactSheets(argv[2], argv[3]);
+  if (argc == 4 && std::string_view(argv[1]) == "--gallery") {
+    return assetgen::pictures::writeGallery(argv[2], argv[3]);
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR | assetgen --contact-sheet RESOURCES_DIR SHEET_DIR\n");
+    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR | assetgen --gallery RESOURCES_DIR GALLERY_DIR\n");
     return 2;
   }
   const std::filesystem::path outputDir = argv[1];
