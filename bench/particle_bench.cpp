@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "engine/base/file_utils.h"
 #include "engine/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"

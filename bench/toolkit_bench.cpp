@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/file_utils.h"
 #include "engine/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"

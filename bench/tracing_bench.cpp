@@ -10,9 +10,9 @@
 
 #include "app/globals.h"
 #include "engine/base/event_log.h"
+#include "engine/base/file_utils.h"
 #include "engine/director.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "tests/support/gl_context.h"

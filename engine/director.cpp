@@ -11,10 +11,10 @@
 
 #include "engine/action/action_manager.h"
 #include "engine/action/scheduler.h"
+#include "engine/base/clock.h"
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/view.h"
 #include "engine/render/debug_text.h"
 #include "engine/render/image.h"

@@ -8,12 +8,12 @@
 #include <iostream>
 
 #include "engine/audio/audio_player.h"
-#include "engine/audio/sdl_audio_backend.h"
+#include "engine/base/clock.h"
+#include "engine/base/file_utils.h"
+#include "engine/base/random.h"
+#include "engine/base/store.h"
 #include "engine/director.h"
-#include "engine/platform/clock.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/random.h"
-#include "engine/platform/store.h"
+#include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/window.h"
 #include "host/game_entry.h"
 #include "host/host_methods.h"
@@ -59,7 +59,11 @@ void setUpServices(const host::Options& options) {
       options.dataDir.empty() ? host::defaultDataDir([](const char* name) { return std::getenv(name); })
                               : options.dataDir);
   if (options.seed) engine::Random::instance().seed(*options.seed);
-  if (options.clock) engine::Clock::instance().useVirtual(*options.clock);
+  // The shuffles seed from the clock: a seed alone still makes every deal of the run repeat.
+  if (options.clock)
+    engine::Clock::instance().useVirtual(*options.clock);
+  else if (options.seed)
+    engine::Clock::instance().useVirtual(static_cast<int64_t>(*options.seed));
 }
 
 engine::WindowOptions windowOptions(const host::Options& options, const engine::SurfaceAttributes& surface) {

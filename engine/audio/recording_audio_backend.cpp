@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/event_log.h"
-#include "engine/platform/file_utils.h"
+#include "engine/base/file_utils.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -25,54 +26,25 @@ std::vector<Event> EventLog::take() {
   return std::exchange(events_, {});
 }
 
-std::string jsonEscape(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char code[8];
-          std::snprintf(code, sizeof code, "\\u%04x", c);
-          out += code;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out;
-}
-
 namespace {
 
-std::string numberToJson(double value) {
-  if (!std::isfinite(value)) return "null";
+using Json = nlohmann::ordered_json;
+
+// Six significant digits are plenty for game times and volumes and keep the lines short; a whole number
+// reads without a fraction.
+Json number(double value) {
+  if (!std::isfinite(value)) return nullptr;
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
-  return text;
+  return Json::parse(text);
 }
 
-std::string valueToJson(const EventValue& value) {
+Json fieldValue(const EventValue& value) {
   struct Visitor {
-    std::string operator()(bool v) const { return v ? "true" : "false"; }
-    std::string operator()(int64_t v) const { return std::to_string(v); }
-    std::string operator()(double v) const { return numberToJson(v); }
-    std::string operator()(const std::string& v) const { return "\"" + jsonEscape(v) + "\""; }
+    Json operator()(bool v) const { return v; }
+    Json operator()(int64_t v) const { return v; }
+    Json operator()(double v) const { return number(v); }
+    Json operator()(const std::string& v) const { return v; }
   };
   return std::visit(Visitor{}, value);
 }
@@ -80,10 +52,10 @@ std::string valueToJson(const EventValue& value) {
 }  // namespace
 
 std::string EventLog::toJson(const Event& event) {
-  std::string json = "{\"type\":\"" + jsonEscape(event.type) + "\",\"t\":" + numberToJson(event.time);
-  for (const auto& field : event.fields)
-    json += ",\"" + jsonEscape(field.key) + "\":" + valueToJson(field.value);
-  return json + "}";
+  Json json = {{"type", event.type}, {"t", number(event.time)}};
+  for (const auto& field : event.fields) json[field.key] = fieldValue(field.value);
+  // Bytes that are not UTF-8 become U+FFFD rather than spoiling the line.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -63,7 +63,4 @@ class EventLog final {
   std::function<double()> timeSource_;
 };
 
-// Escapes a text for use inside a JSON string literal (quotes not included).
-std::string jsonEscape(const std::string& text);
-
 }  // namespace engine

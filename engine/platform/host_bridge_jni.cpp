@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
-#include "engine/platform/unicode.h"
+#include "engine/base/unicode.h"
 
 namespace engine {
 

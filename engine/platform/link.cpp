@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/base/event_log.h"
@@ -68,7 +69,10 @@ bool LinkOpener::isWebAddress(const std::string& address) {
 bool LinkOpener::open(const std::string& address) {
   EventLog::instance().record("url", {{"address", address}});
   if (!isWebAddress(address)) {
-    warn("not opening \"" + jsonEscape(address) + "\": only http and https links are opened");
+    // Quoted as a JSON string, so that a control character in the address cannot forge a line of the log.
+    const std::string quoted =
+        nlohmann::json(address).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    warn("not opening " + quoted + ": only http and https links are opened");
     return false;
   }
   return launcher_ && launcher_(address);

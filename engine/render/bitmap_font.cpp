@@ -6,8 +6,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 
 namespace engine {
 

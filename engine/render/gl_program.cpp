@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 #include "engine/render/render_types.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 
 namespace engine {
 

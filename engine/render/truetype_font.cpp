@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/unicode.h"
+#include "engine/base/unicode.h"
 #include "engine/render/image.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/base/unicode.h"
 #include "engine/director.h"
-#include "engine/platform/unicode.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <numbers>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 

@@ -4,8 +4,8 @@
 #include "app/game_state.h"
 #include "app/globals.h"
 #include "engine/audio/audio_player.h"
-#include "engine/platform/store.h"
-#include "host/state_hook.h"
+#include "engine/base/store.h"
+#include "engine/platform/state_hook.h"
 #include "shell/splash_screen.h"
 
 namespace {
@@ -46,7 +46,7 @@ AppDelegate* AppDelegate::instance() {
 }
 
 AppDelegate::AppDelegate() : viewFactory_(openWindow) {
-  host::setStateProvider(globalsAsJson);
+  engine::setStateProvider(globalsAsJson);
 }
 
 AppDelegate::~AppDelegate() {

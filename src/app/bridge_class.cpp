@@ -3,9 +3,9 @@
 
 #include "app/globals.h"
 #include "app/settings.h"
+#include "engine/base/store.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/link.h"
-#include "engine/platform/store.h"
 
 namespace {
 

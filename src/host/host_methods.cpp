@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/base/store.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/host_bridge.h"
-#include "engine/platform/store.h"
 
 namespace host {
 

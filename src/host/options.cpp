@@ -160,7 +160,7 @@ std::string usage() {
          "  --data-dir DIR     where the store lives (default: $XDG_DATA_HOME/plumvale or "
          "~/.local/share/plumvale)\n"
          "  --fast             every frame is exactly 1/60 s, as fast as the machine can\n"
-         "  --seed N           seed of the random integers\n"
+         "  --seed N           seed of the random integers and of the shuffles\n"
          "  --clock TICKS      a virtual clock starting at TICKS, advancing with game time\n"
          "  --control          read automation commands from standard input (implies --fast)\n"
          "  --script FILE      read automation commands from FILE (implies --fast)\n";

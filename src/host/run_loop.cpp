@@ -9,7 +9,7 @@
 #include "engine/director.h"
 #include "engine/input/touch.h"
 #include "engine/platform/window.h"
-#include "host/json.h"
+#include "host/answer.h"
 
 namespace host {
 

@@ -5,11 +5,11 @@
 
 #include "engine/base/event_log.h"
 #include "engine/director.h"
+#include "engine/platform/state_hook.h"
 #include "engine/platform/window.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
-#include "host/json.h"
-#include "host/state_hook.h"
+#include "host/answer.h"
 #include "host/tree_json.h"
 
 namespace host {
@@ -50,7 +50,7 @@ std::string Session::execute(const Command& command) {
 
 std::string Session::answer(const command::Step& step) {
   runFrames(step.frames);
-  return JsonObject().addBool("ok", true).addNumber("t", roundedSeconds(director().gameTime())).str();
+  return okAnswer("t", jsonNumber(roundedSeconds(director().gameTime())));
 }
 
 std::string Session::answer(const command::Touch& touch) {
@@ -76,23 +76,21 @@ std::string Session::answer(const command::Key& key) {
 std::string Session::answer(const command::Tree&) {
   const engine::Scene* scene = director().runningScene();
   if (!scene) return errorAnswer("no scene is running");
-  return JsonObject()
-      .addBool("ok", true)
-      .addRaw("tree", treeToJson(*scene, director().winSize().height))
-      .str();
+  return okAnswer("tree", treeJson(*scene, director().winSize().height));
 }
 
 std::string Session::answer(const command::State&) {
-  return JsonObject().addBool("ok", true).addRaw("state", currentState()).str();
+  Json state = Json::parse(engine::currentState(), nullptr, /*allow_exceptions=*/false);
+  if (!state.is_object()) return errorAnswer("the game's state is not a JSON object");
+  return okAnswer("state", std::move(state));
 }
 
 std::string Session::answer(const command::Events&) {
-  std::string list = "[";
-  for (const engine::Event& event : engine::EventLog::instance().take()) {
-    if (list.size() > 1) list += ',';
-    list += engine::EventLog::toJson(event);
-  }
-  return JsonObject().addBool("ok", true).addRaw("events", list + "]").str();
+  // The engine gives each event's JSON as text, which keeps the JSON library out of its headers.
+  Json events = Json::array();
+  for (const engine::Event& event : engine::EventLog::instance().take())
+    events.push_back(Json::parse(engine::EventLog::toJson(event)));
+  return okAnswer("events", std::move(events));
 }
 
 std::string Session::answer(const command::Shot& shot) {

@@ -1,12 +1,11 @@
-// Writing a node and its subtree as the JSON of the `tree` command.
+// A node and its subtree as the JSON of the `tree` command.
 #include "host/tree_json.h"
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "host/json.h"
 
 namespace host {
 
@@ -14,7 +13,7 @@ namespace {
 
 // A field that only one kind of node has; it reads nothing from other kinds.
 struct KindField {
-  std::string_view key;
+  const char* key;
   std::optional<std::string> (*read)(const engine::Node& node);
 };
 
@@ -29,34 +28,26 @@ constexpr KindField kKindFields[] = {
     {"text", readFrom<engine::Label, &engine::Label::text>},
 };
 
-std::string boxJson(const engine::Node& node, float windowHeight) {
+Json boxJson(const engine::Node& node, float windowHeight) {
   const engine::Size size = node.contentSize();
   const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
-  return "[" + jsonNumber(box.minX()) + "," + jsonNumber(windowHeight - box.maxY()) + "," +
-         jsonNumber(box.size.width) + "," + jsonNumber(box.size.height) + "]";
+  return Json::array({jsonNumber(box.minX()), jsonNumber(windowHeight - box.maxY()),
+                      jsonNumber(box.size.width), jsonNumber(box.size.height)});
 }
 
 }  // namespace
 
-std::string treeToJson(const engine::Node& node, float windowHeight) {
-  JsonObject json;
-  json.addString("class", engine::className(node))
-      .addString("name", node.name())
-      .addInt("tag", node.tag())
-      .addInt("z", node.localZOrder())
-      .addBool("visible", node.isVisible())
-      .addInt("opacity", node.opacity());
+Json treeJson(const engine::Node& node, float windowHeight) {
+  Json json = {
+      {"class", engine::className(node)}, {"name", node.name()},         {"tag", node.tag()},
+      {"z", node.localZOrder()},          {"visible", node.isVisible()}, {"opacity", node.opacity()}};
   for (const KindField& field : kKindFields)
-    if (const auto value = field.read(node)) json.addString(field.key, *value);
-  std::string children = "[";
-  for (const engine::Node* child : node.children()) {
-    if (children.size() > 1) children += ',';
-    children += treeToJson(*child, windowHeight);
-  }
-  return json.addRaw("box", boxJson(node, windowHeight))
-      .addInt("actions", node.numberOfRunningActions())
-      .addRaw("children", children + "]")
-      .str();
+    if (const auto value = field.read(node)) json[field.key] = *value;
+  json["box"] = boxJson(node, windowHeight);
+  json["actions"] = node.numberOfRunningActions();
+  Json& children = json["children"] = Json::array();
+  for (const engine::Node* child : node.children()) children.push_back(treeJson(*child, windowHeight));
+  return json;
 }
 
 }  // namespace host

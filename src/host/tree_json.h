@@ -1,9 +1,8 @@
 // The scene tree as JSON for the automation protocol's `tree` command.
 #pragma once
 
-#include <string>
-
 #include "engine/scene/node.h"
+#include "host/answer.h"
 
 namespace host {
 
@@ -11,6 +10,6 @@ namespace host {
 // "text":.. (labels),"box":[LEFT,TOP,WIDTH,HEIGHT],"actions":N,"children":[NODE...]}.
 // The box is the node's content rectangle in window points with the origin at the top left, like touches;
 // `windowHeight` is the window's height in points.
-std::string treeToJson(const engine::Node& node, float windowHeight);
+Json treeJson(const engine::Node& node, float windowHeight);
 
 }  // namespace host

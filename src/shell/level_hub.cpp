@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/director.h"
-#include "engine/platform/random.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "shell/screen_support.h"

@@ -3,7 +3,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "engine/scene/label.h"
 #include "engine/scene/node.h"
 

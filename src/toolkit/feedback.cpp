@@ -5,7 +5,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/particle_system.h"
 #include "toolkit/layout.h"

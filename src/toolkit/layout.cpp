@@ -1,9 +1,9 @@
 // The design-resolution rule, the button hit rule and the node builders.
 #include "toolkit/layout.h"
 
+#include "engine/base/store.h"
 #include "engine/director.h"
 #include "engine/input/touch.h"
-#include "engine/platform/store.h"
 #include "engine/scene/label.h"
 
 #include <cstdio>

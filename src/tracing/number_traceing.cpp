@@ -6,8 +6,8 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
+#include "engine/base/random.h"
 #include "engine/director.h"
-#include "engine/platform/random.h"
 #include "shell/screen_support.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"

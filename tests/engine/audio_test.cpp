@@ -14,10 +14,10 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/audio/recording_audio_backend.h"
-#include "engine/audio/sdl_audio_backend.h"
 #include "engine/base/event_log.h"
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
+#include "engine/platform/sdl_audio_backend.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/action/interval_actions.h"
+#include "engine/base/clock.h"
 #include "engine/base/event_log.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/platform/clock.h"
 #include "engine/scene/layer.h"
 #include "tests/engine/drawing.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/file_utils.h"
+#include "engine/base/file_utils.h"
 
 namespace {
 

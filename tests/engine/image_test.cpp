@@ -6,7 +6,7 @@
 
 #include <stb/stb_image_write.h>
 
-#include "engine/platform/file_utils.h"
+#include "engine/base/file_utils.h"
 #include "engine/render/image.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/drawing.h"

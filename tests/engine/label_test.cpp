@@ -1,4 +1,5 @@
 // Labels: TrueType and bitmap-font text drawn where its box says, sized by its font, and missing fonts.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@ namespace engine::test {
 namespace {
 
 using LabelTest = DirectorTest;
+using ::testing::ElementsAre;
 
 // Lit pixels (any channel above half) of the frame inside `box`, and in a band round it; one pixel of slack
 // each side for the edge that a box in fractional points half covers.
@@ -134,18 +136,26 @@ TEST_F(LabelTest, BitmapFontKerningAndLinesFollowTheFile) {
 }
 
 TEST_F(LabelTest, AMissingFontWarnsOnceAndGivesAnEmptyLabel) {
-  const auto trueType = [] { return Label::createWithTTF("Apple", "no_such_font.ttf", 30); };
-  const auto bitmap = [] { return Label::createWithBMFont("no_such_font.fnt", "Apple"); };
-  for (const auto& create : {+trueType, +bitmap}) {
+  struct Case {
+    Label* (*create)();
+    const char* warning;
+  };
+  const Case cases[] = {
+      {[] { return Label::createWithTTF("Apple", "no_such_font.ttf", 30); },
+       "cannot load font 'no_such_font.ttf'"},
+      {[] { return Label::createWithBMFont("no_such_font.fnt", "Apple"); },
+       "cannot load bitmap font 'no_such_font.fnt'"},
+  };
+  for (const Case& c : cases) {
     Scene* scene = runEmptyScene();
-    Label* label = create();
+    Label* label = c.create();
     ASSERT_NE(label, nullptr);
     scene->addChild(label);
     label->setPosition(300, 300);
     EXPECT_EQ(label->contentSize(), Size());
     EXPECT_EQ(label->text(), "Apple");
-    EXPECT_EQ(takeWarnings().size(), 1u);
-    create();
+    EXPECT_THAT(takeWarnings(), ElementsAre(c.warning));
+    c.create();
     EXPECT_TRUE(takeWarnings().empty()) << "a file warns once";
     RefPtr<Image> shot(drawFrameAndShoot());
     EXPECT_EQ(litPixels(*shot, Rect(250, 250, 100, 100)).inside, 0);

@@ -1,5 +1,6 @@
 // Particle systems: emission rate and stopping, removal after the last particle, the game's descriptions,
 // where particles are drawn, and hostile descriptions that must stay harmless.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -11,13 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/file_utils.h"
+#include "engine/base/file_utils.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/particle_system.h"
 #include "tests/engine/drawing.h"
 
 namespace engine::test {
 namespace {
+
+using ::testing::ElementsAre;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -278,34 +281,42 @@ TEST_F(ParticleTest, HostileDescriptionsWarnOnceAndStayWithinBounds) {
     const char* name;
     std::string xml;
     int mostParticles;
+    const char* problems;  // what the one warning says is wrong
   };
   const Case cases[] = {
       {"absurd count",
-       plist(with(with(still(), "maxParticles", real(1e12)), "particleLifespan", real(0.001))),
-       kMaxParticles},
-      {"negative count", plist(with(still(), "maxParticles", "<integer>-5</integer>")), 0},
+       plist(with(with(still(), "maxParticles", real(1e12)), "particleLifespan", real(0.001))), kMaxParticles,
+       "maxParticles 1e+12 clamped to 2000"},
+      {"negative count", plist(with(still(), "maxParticles", "<integer>-5</integer>")), 0,
+       "maxParticles -5 clamped to 0"},
       {"not numbers",
-       plist(with(with(still(), "particleLifespan", "<real>nan</real>"), "speed", "<real>inf</real>")), 0},
+       plist(with(with(still(), "particleLifespan", "<real>nan</real>"), "speed", "<real>inf</real>")), 0,
+       "particleLifespan is not a number; speed is not a number"},
       {"wrong types",
        plist(with(with(still(), "maxParticles", "<string>many</string>"), "textureImageData",
                   "<integer>3</integer>")),
-       0},
+       0, "maxParticles is not a number; textureImageData is not a string; no texture"},
       {"huge values",
        plist(with(with(with(still(), "startParticleSize", real(1e30)), "speed", real(-1e30)), "gravityy",
                   real(1e38))),
-       10},
-      {"unknown key", plist(with(still(), "bogusKey", "<dict><key>a</key></dict>")), 10},
-      {"broken base64", plist(with(still(), "textureImageData", "<string>iVBOR@@@!!</string>")), 10},
+       10,
+       "startParticleSize 1e+30 clamped to 2048; speed -1e+30 clamped to -1e+05; gravityy 1e+38 clamped to "
+       "1e+05"},
+      {"unknown key", plist(with(still(), "bogusKey", "<dict><key>a</key></dict>")), 10,
+       "unknown key bogusKey"},
+      {"broken base64", plist(with(still(), "textureImageData", "<string>iVBOR@@@!!</string>")), 10,
+       "textureImageData is not base64; no texture"},
       {"gzip bomb",
        plist(with(still(), "textureImageData",
                   "<string>" + base64(gzip(std::vector<uint8_t>(16 << 20))) + "</string>")),
-       10},
+       10, "textureImageData does not inflate (broken, or larger than 4 MiB); no texture"},
       {"absurd picture size",
-       plist(with(still(), "textureImageData", "<string>" + base64(hugePng) + "</string>")), 10},
-      {"key without value", plist(with(still(), "angle", "")), 10},
-      {"truncated", plist(still()).substr(0, 120), 0},
-      {"not a property list", "<html><body>particles</body></html>", 0},
-      {"empty", "", 0},
+       plist(with(still(), "textureImageData", "<string>" + base64(hugePng) + "</string>")), 10,
+       "textureImageData is not a PNG of at most 2048 pixels a side; no texture"},
+      {"key without value", plist(with(still(), "angle", "")), 10, "key angle has no value"},
+      {"truncated", plist(still()).substr(0, 120), 0, "not XML: Start-end tags mismatch"},
+      {"not a property list", "<html><body>particles</body></html>", 0, "not a property list"},
+      {"empty", "", 0, "not XML: No document element found"},
   };
   for (const Case& c : cases) {
     Scene* scene = runEmptyScene();
@@ -313,7 +324,9 @@ TEST_F(ParticleTest, HostileDescriptionsWarnOnceAndStayWithinBounds) {
     scene->addChild(system);
     runFrames(60);
     drawFrameAndShoot();
-    EXPECT_EQ(takeWarnings().size(), 1u) << c.name;
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre(std::string("particle description '(description)': ") + c.problems))
+        << c.name;
     EXPECT_LE(system->particleCount(), c.mostParticles) << c.name;
     const ParticleDescription& d = system->description();
     EXPECT_LE(d.maxParticles, kMaxParticles) << c.name;
@@ -331,7 +344,7 @@ TEST_F(ParticleTest, AMissingDescriptionWarnsOnceAndEmitsNothing) {
   system->setAutoRemoveOnFinish(true);
   scene->addChild(system.get());
   runFrames(2);
-  EXPECT_EQ(takeWarnings().size(), 1u);
+  EXPECT_THAT(takeWarnings(), ElementsAre("particle description 'no_such_particles.plist': cannot be read"));
   EXPECT_EQ(system->particleCount(), 0);
   // Nothing will ever be emitted, so a self-removing system is gone at once.
   EXPECT_EQ(system->parent(), nullptr);

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/platform/clock.h"
-#include "engine/platform/random.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
 
 namespace {
 

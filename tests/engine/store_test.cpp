@@ -1,4 +1,5 @@
 // The persistent store: round trips, defaults, damaged files, events, and the promise to survive a crash.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,11 +17,14 @@
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
-#include "engine/platform/store.h"
+#include "engine/base/store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 std::string readText(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -163,38 +167,45 @@ TEST_F(StoreTest, WellFormedFilesLoad) {
 }
 
 TEST_F(StoreTest, ACorruptFileGivesDefaultsAndIsKeptAside) {
-  const char* const cases[] = {
-      "",
-      "{",
-      "{\"flag\":true",
-      "{\"flag\":tru}",
-      "{\"flag\":true,}",
-      "{\"flag\":true} trailing",
-      "[]",
-      "{\"flag\":\"yes\"}",
-      "{\"flag\":1.5}",
-      "{\"flag\":1e3}",
-      "{\"flag\":null}",
-      "{\"flag\":{}}",
-      "{\"flag\":01}",
-      "{\"flag\":-}",
-      "{\"flag\":2147483648}",
-      "{\"flag\":-2147483649}",
-      "{\"flag\":true,\"flag\":false}",
-      "{flag:true}",
-      "{\"\\ud800\":true}",
-      "{\"\\udc00x\":true}",
-      "{\"\\x\":true}",
-      "{\"tab\there\":true}",
-      "\xEF\xBB\xBF{\"flag\":true}",
+  constexpr const char* kNotAValue = R"(the value of "flag" is not true, false or a 32-bit integer)";
+  struct Case {
+    const char* text;
+    const char* fault;  // what the warning says is wrong
   };
-  for (const char* text : cases) {
+  const Case cases[] = {
+      {"", "unexpected end of input"},
+      {"{", "unexpected end of input"},
+      {"{\"flag\":true", "unexpected end of input; expected '}'"},
+      {"{\"flag\":tru}", "invalid literal"},
+      {"{\"flag\":true,}", "unexpected '}'; expected string literal"},
+      {"{\"flag\":true} trailing", "expected end of input"},
+      {"[]", "it is not a JSON object"},
+      {"{\"flag\":\"yes\"}", kNotAValue},
+      {"{\"flag\":1.5}", kNotAValue},
+      {"{\"flag\":1e3}", kNotAValue},
+      {"{\"flag\":null}", kNotAValue},
+      {"{\"flag\":{}}", kNotAValue},
+      {"{\"flag\":01}", "unexpected number literal"},
+      {"{\"flag\":-}", "expected digit after '-'"},
+      {"{\"flag\":2147483648}", kNotAValue},
+      {"{\"flag\":-2147483649}", kNotAValue},
+      {"{\"flag\":true,\"flag\":false}", "the key \"flag\" appears twice"},
+      {"{flag:true}", "expected string literal"},
+      {"{\"\\ud800\":true}", "must be followed by U+DC00..U+DFFF"},
+      {"{\"\\udc00x\":true}", "must follow U+D800..U+DBFF"},
+      {"{\"\\x\":true}", "forbidden character after backslash"},
+      {"{\"tab\there\":true}", "control character U+0009"},
+      {"\xEF\xBB\xBF{\"flag\":true}", "byte-order mark"},
+  };
+  for (const auto& [text, fault] : cases) {
     SCOPED_TRACE(text);
     writeText(file_, text);
     engine::Store store;
     EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Corrupt);
     EXPECT_FALSE(store.getBool("flag"));
-    EXPECT_EQ(engine::takeWarnings().size(), 1u);
+    EXPECT_THAT(engine::takeWarnings(),
+                ElementsAre(AllOf(HasSubstr("the store '" + file_.string() + "' is corrupt"),
+                                  HasSubstr(fault), HasSubstr("kept as"))));
     EXPECT_FALSE(fs::exists(file_));
     const auto copies = corruptCopies(folder_);
     ASSERT_EQ(copies.size(), 1u);
@@ -220,7 +231,8 @@ TEST_F(StoreTest, AnUnreadableStoreGivesDefaults) {
   engine::Store store;
   EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Unreadable);
   EXPECT_FALSE(store.getBool("flag"));
-  EXPECT_EQ(engine::takeWarnings().size(), 1u);
+  EXPECT_THAT(engine::takeWarnings(), ElementsAre("cannot read the store '" + file_.string() +
+                                                  "', starting with defaults: Is a directory"));
   EXPECT_TRUE(corruptCopies(folder_).empty());
 }
 
@@ -232,8 +244,24 @@ TEST_F(StoreTest, AFlushThatCannotWriteWarns) {
   engine::takeWarnings();
   store.setBool("flag", true);
   EXPECT_FALSE(store.flush());
-  EXPECT_EQ(engine::takeWarnings().size(), 1u);
+  EXPECT_THAT(engine::takeWarnings(),
+              ElementsAre(HasSubstr("cannot write the store '" +
+                                    (blocked / engine::Store::kFileName).string() + "'")));
   EXPECT_TRUE(store.getBool("flag"));
+}
+
+// JSON holds only UTF-8: such a key is left out of the file instead of spoiling it.
+TEST_F(StoreTest, AKeyThatIsNotUtf8IsLeftOutWithAWarning) {
+  engine::Store store;
+  store.open(folder_.string());
+  store.setBool("caf\xE9", true);
+  store.setBool("caf\xC3\xA9", true);
+  ASSERT_TRUE(store.flush());
+  EXPECT_THAT(engine::takeWarnings(), ElementsAre(HasSubstr("is not UTF-8 and is not written")));
+  engine::Store reread;
+  ASSERT_EQ(reread.open(folder_.string()), engine::StoreLoad::Loaded);
+  EXPECT_TRUE(reread.getBool("caf\xC3\xA9"));
+  EXPECT_FALSE(reread.getBool("caf\xE9"));
 }
 
 // A child flushes generation after generation, every key holding the generation's number; the parent

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/platform/unicode.h"
+#include "engine/base/unicode.h"
 
 namespace {
 

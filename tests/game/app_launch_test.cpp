@@ -10,8 +10,8 @@
 
 #include "app/globals.h"
 #include "engine/base/event_log.h"
-#include "engine/platform/store.h"
-#include "host/state_hook.h"
+#include "engine/base/store.h"
+#include "engine/platform/state_hook.h"
 #include "shell/splash_screen.h"
 #include "tests/game/toolkit_support.h"
 #include "tests/support/gl_context.h"
@@ -189,7 +189,7 @@ TEST_F(AppLaunchTest, TheStateCommandShowsTheGlobals) {
   spellingList = {"apple", "kiwi"};
   spellingLevelList = {1, 0};
   whichGame = 9;
-  EXPECT_EQ(host::currentState(),
+  EXPECT_EQ(engine::currentState(),
             R"({"whichGame":9,"whichNumber":1,"isSound":true,"isMusic":true,"randStartNo":1,)"
             R"("isWordMatching":false,"spTest":"fru\"it","spellingList":["apple","kiwi"],)"
             R"("spellingLevelList":[1,0]})");

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sdl_audio_backend.h"
 #include "engine/base/log.h"
+#include "engine/platform/sdl_audio_backend.h"
 #include "engine/render/image.h"
 #include "engine/scene/particle_system.h"
 #include "game/asset_names.h"

@@ -11,9 +11,9 @@
 #include "app/settings.h"
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
+#include "engine/base/store.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/link.h"
-#include "engine/platform/store.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/base/event_log.h"
+#include "engine/base/store.h"
 #include "engine/director.h"
-#include "engine/platform/store.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/label.h"
 #include "tests/game/toolkit_support.h"

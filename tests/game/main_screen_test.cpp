@@ -7,7 +7,7 @@
 #include "app/globals.h"
 #include "app/settings.h"
 #include "engine/audio/audio_player.h"
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 #include "shell/exit_screen.h"
 #include "shell/main_screen.h"
 #include "shell/screen_support.h"

@@ -8,9 +8,9 @@
 
 #include "app/globals.h"
 #include "engine/audio/audio_player.h"
+#include "engine/base/store.h"
 #include "engine/platform/host_bridge.h"
 #include "engine/platform/link.h"
-#include "engine/platform/store.h"
 
 namespace shell_test {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/base/event_log.h"
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/director.h"
-#include "engine/platform/file_utils.h"
 
 namespace engine::test {
 

@@ -1,8 +1,6 @@
 // The `tree` command's JSON: every node's fields, sprites' textures, and boxes in top-left window points.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "host/tree_json.h"
@@ -23,7 +21,7 @@ TEST_F(HostTreeJson, NodesCarryTheirFieldsAndChildrenInDrawingOrder) {
   front->setVisible(false);
   front->setOpacity(128);
 
-  const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
+  const auto tree = host::treeJson(*root, kWindowHeight);
   EXPECT_EQ(tree["class"], "Node");
   EXPECT_EQ(tree["tag"], engine::Node::kNoTag);
   EXPECT_EQ(tree["actions"], 0);
@@ -40,7 +38,7 @@ TEST_F(HostTreeJson, NodesCarryTheirFieldsAndChildrenInDrawingOrder) {
   EXPECT_EQ(second["z"], 3);
   EXPECT_EQ(second["visible"], false);
   EXPECT_EQ(second["opacity"], 128);
-  EXPECT_EQ(second["children"], nlohmann::json::array());
+  EXPECT_EQ(second["children"], host::Json::array());
 }
 
 TEST_F(HostTreeJson, BoxesAreInWindowPointsFromTheTopLeft) {
@@ -55,10 +53,10 @@ TEST_F(HostTreeJson, BoxesAreInWindowPointsFromTheTopLeft) {
   root->addChild(panel);
   panel->addChild(badge);
 
-  const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
+  const auto tree = host::treeJson(*root, kWindowHeight);
   const auto& panelJson = tree["children"][0];
-  EXPECT_EQ(panelJson["box"], nlohmann::json::parse("[10,698,100,50]"));
-  EXPECT_EQ(panelJson["children"][0]["box"], nlohmann::json::parse("[15,723,20,20]"));
+  EXPECT_EQ(panelJson["box"], host::Json::parse("[10,698,100,50]"));
+  EXPECT_EQ(panelJson["children"][0]["box"], host::Json::parse("[15,723,20,20]"));
 }
 
 TEST_F(HostTreeJson, SpritesNameTheirPictureFileAndLabelsTheirText) {
@@ -66,7 +64,7 @@ TEST_F(HostTreeJson, SpritesNameTheirPictureFileAndLabelsTheirText) {
   root->addChild(engine::Sprite::create("no_such_picture.png"));
   root->addChild(engine::Sprite::createWithTexture(engine::Texture::white()));
   root->addChild(engine::Label::createWithTTF("A for \"Apple\"", "aachenb.ttf", 30));
-  const auto tree = nlohmann::json::parse(host::treeToJson(*root, kWindowHeight));
+  const auto tree = host::treeJson(*root, kWindowHeight);
   const auto& children = tree["children"];
   EXPECT_EQ(children[0]["class"], "Sprite");
   EXPECT_EQ(children[0]["texture"], "no_such_picture.png");

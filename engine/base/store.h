@@ -2,9 +2,10 @@
 //
 // Reads come from memory; an absent key reads false or 0. flush() writes the whole store to a new file,
 // syncs it and renames it over the old one, so a crash at any moment leaves the old or the new contents.
-// A file that cannot be read gives the defaults; a corrupt one is renamed aside (store.json.corrupt-<time>)
-// for diagnosis and the game goes on. A store never opened lives in memory only. Every set and flush is
-// recorded in the event log ("store-set", "store-flush").
+// A file that cannot be read gives the defaults. A corrupt one (anything but one JSON object of booleans and
+// 32-bit integers) gives the defaults too, all of them, with a warning saying what is wrong; it is renamed
+// aside (store.json.corrupt-<time>) for diagnosis and the game goes on. A store never opened lives in memory
+// only. Every set and flush is recorded in the event log ("store-set", "store-flush").
 //   auto& store = engine::Store::instance();
 //   store.open(dataFolder);
 //   if (!store.getBool("isGameInstallOnce")) {
@@ -45,7 +46,7 @@ class Store final {
  private:
   using Value = std::variant<bool, int32_t>;
 
-  void moveAside();
+  void moveAside(const std::string& fault);
 
   std::map<std::string, Value> values_;
   std::string folder_;

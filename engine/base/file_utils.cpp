@@ -1,5 +1,5 @@
 // The resource folder and reading assets from it.
-#include "engine/platform/file_utils.h"
+#include "engine/base/file_utils.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 // UTF-8 and UTF-16 conversions.
-#include "engine/platform/unicode.h"
+#include "engine/base/unicode.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // The system or virtual tick count.
-#include "engine/platform/clock.h"
+#include "engine/base/clock.h"
 
 #include <cmath>
 

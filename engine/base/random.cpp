@@ -1,5 +1,5 @@
 // Uniform integers by rejection sampling, so that a seed gives the same numbers everywhere.
-#include "engine/platform/random.h"
+#include "engine/base/random.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 
 #include <limits>
 
+#include "host/answer.h"
 #include "host/command.h"
-#include "host/json.h"
 
 namespace {
 
@@ -112,14 +112,25 @@ TEST(HostCommand, MalformedLinesAreRefusedWithAReason) {
 TEST(HostJson, AnswersAreOneLineObjects) {
   EXPECT_EQ(host::okAnswer(), R"({"ok":true})");
   EXPECT_EQ(host::errorAnswer("bad \"x\"\n"), R"({"ok":false,"error":"bad \"x\"\n"})");
-  EXPECT_EQ(host::JsonObject().addBool("ok", true).addNumber("t", 3.0 / 60).addInt("n", -2).str(),
-            R"({"ok":true,"t":0.05,"n":-2})");
-  EXPECT_EQ(host::JsonObject()
-                .addRaw("tree", "[1]")
-                .addString("s", "")
-                .addNumber("x", std::numeric_limits<double>::infinity())
-                .str(),
-            R"({"tree":[1],"s":"","x":null})");
+  EXPECT_EQ(host::okAnswer("t", host::jsonNumber(3.0 / 60)), R"({"ok":true,"t":0.05})");
+  EXPECT_EQ(host::okAnswer("tree", {{"z", 1}, {"a", ""}, {"box", {host::jsonNumber(698.0f)}}}),
+            R"({"ok":true,"tree":{"z":1,"a":"","box":[698]}})");
+  EXPECT_EQ(host::errorAnswer("caf\xC3\xA9 \xFF"), "{\"ok\":false,\"error\":\"caf\xC3\xA9 \xEF\xBF\xBD\"}");
+}
+
+TEST(HostJson, NumbersAreTheShortestTextThatReadsBack) {
+  struct Case {
+    host::Json number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {host::jsonNumber(0.1f), "0.1"},
+      {host::jsonNumber(-2.0), "-2"},
+      {host::jsonNumber(0.016667), "0.016667"},
+      {host::jsonNumber(std::numeric_limits<double>::infinity()), "null"},
+      {host::jsonNumber(std::numeric_limits<float>::quiet_NaN()), "null"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::oneLine(c.number), c.text);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The SDL2_mixer audio backend: clips cached by file name, channels found or allocated per effect.
-#include "engine/audio/sdl_audio_backend.h"
+#include "engine/platform/sdl_audio_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/platform/file_utils.h"
 
 namespace engine {
 
