@@ -3,10 +3,10 @@
 
 #include "app/game_state.h"
 #include "app/globals.h"
+#include "app/routes.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/store.h"
 #include "engine/platform/state_hook.h"
-#include "shell/splash_screen.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setAnimationInterval(kFrameInterval);
   markFirstLaunch();
   restartMusic();
-  director.runWithScene(SplashScreen::createScene());
+  director.runWithScene(sceneFactory(Route::SplashScreen)());
   return true;
 }
 

@@ -2,49 +2,46 @@
 #include "shell/abc_level_screen.h"
 
 #include "app/globals.h"
-#include "shell/main_level_screen.h"
-#include "shell/screen_support.h"
-#include "tracing/abc_selection.h"
 
 namespace {
 
-// Letter phonics, matching and the sequence game are not built yet.
-constexpr HubButton kButtons[] = {
-    {{175, 590}, {175, 470}, [] { whichGame = kCapitalTracing; }, &AbcSelection::createScene},
-    {{512, 590}, {512, 475}, [] { whichGame = kSmallTracing; }, &AbcSelection::createScene},
-    {{849, 590}, {849, 458}, [] { whichGame = kCapitalTracing; }, nullptr},
-    {{175, 308},
-     {175, 166},
-     [] {
+constexpr engine::Vec2 kPictures[] = {{175, 590}, {512, 590}, {849, 590}, {175, 308}, {512, 308}, {849, 308}};
+constexpr engine::Vec2 kCaptions[] = {{175, 470}, {512, 475}, {849, 458}, {175, 166}, {512, 185}, {849, 171}};
+
+constexpr GridAction kActions[] = {
+    {[] { whichGame = kCapitalTracing; }, Route::AbcSelection},
+    {[] { whichGame = kSmallTracing; }, Route::AbcSelection},
+    {[] { whichGame = kCapitalTracing; }, Route::AbcPhonicLevelScreen},
+    {[] {
        isWordMatching = true;
        whichGame = kLetterMatching;
      },
-     nullptr},
-    {{512, 308},
-     {512, 185},
-     [] {
+     Route::MatchingView},
+    {[] {
        whichGame = kLetterMatching;
        isWordMatching = false;
      },
-     nullptr},
-    {{849, 308},
-     {849, 171},
-     [] {
+     Route::MatchingView},
+    {[] {
        randStartNo = 1;
        whichGame = kLetterSequence;
      },
-     nullptr},
+     Route::SequenceGame},
 };
 
-constexpr HubTable kTable{.pictureFormat = "abcMenu_btn_%d.png",
-                          .captionFormat = "abcMenu_name_%d.png",
-                          .banner = "levelBtnName_1.png",
-                          .bannerAt = {512, 700},
-                          .backButton = "btn_back.png",
-                          .parent = &MainLevelScreen::createScene,
-                          .backFirst = false,
-                          .feedback = HubFeedback::PictureThenSound,
-                          .buttons = kButtons};
+constexpr FrameTable kTable{.background = "bg.jpg",
+                            .banner = "levelBtnName_1.png",
+                            .bannerAt = {512, 700},
+                            .backTest = BackTest::AfterGrid,
+                            .parent = Route::MainLevelScreen,
+                            .grid = {.pictureFormat = "abcMenu_btn_%d.png",
+                                     .pictures = kPictures,
+                                     .captionFormat = "abcMenu_name_%d.png",
+                                     .captions = kCaptions,
+                                     .idlePulse = true,
+                                     .pulse = TapPulse::Picture,
+                                     .burst = true,
+                                     .actions = kActions}};
 
 }  // namespace
 
@@ -56,4 +53,4 @@ AbcLevelScreen* AbcLevelScreen::create() {
   return engine::make<AbcLevelScreen>();
 }
 
-AbcLevelScreen::AbcLevelScreen() : LevelHub(kTable) {}
+AbcLevelScreen::AbcLevelScreen() : ScreenFrame(kTable) {}

@@ -1,9 +1,9 @@
 // The letter section hub: capital and small tracing, letter sounds, two matching games and the letter train.
 #pragma once
 
-#include "shell/level_hub.h"
+#include "toolkit/screen_frame.h"
 
-class AbcLevelScreen final : public LevelHub {
+class AbcLevelScreen final : public ScreenFrame {
  public:
   static engine::Scene* createScene();
   static AbcLevelScreen* create();

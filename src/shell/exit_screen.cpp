@@ -4,11 +4,13 @@
 #include "app/bridge_class.h"
 #include "engine/action/instant_actions.h"
 #include "engine/scene/sprite.h"
-#include "shell/screen_support.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 
 namespace {
+
+// Laid over the menu: no background, particles or back button of its own; the menu's back key closes it.
+constexpr FrameTable kTable{.particles = false, .backButton = nullptr};
 
 constexpr engine::Color4B kDimmer{0, 0, 0, 150};
 constexpr engine::Vec2 kBoardAt{512, 484};
@@ -26,14 +28,13 @@ ExitScreen* ExitScreen::create() {
   return engine::make<ExitScreen>();
 }
 
-bool ExitScreen::init() {
-  if (!Layer::init()) return false;
-  listenToTouchesAndKeys(this);
+ExitScreen::ExitScreen() : ScreenFrame(kTable) {}
+
+void ExitScreen::placeContent() {
   addChild(engine::ColorLayer::create(kDimmer));
   board_ = placeOnScreen(this, "bg_exit_popup.png", kBoardAt);
   yes_ = createSprite(board_, "btn_yes.png", kYesAt, 0, 0);
   no_ = createSprite(board_, "btn_no.png", kNoAt, 0, 0);
-  return true;
 }
 
 bool ExitScreen::onTouchBegan(engine::Touch* touch) {
@@ -49,26 +50,4 @@ bool ExitScreen::onTouchBegan(engine::Touch* touch) {
     runAction(engine::RemoveSelf::create(true));
   }
   return true;
-}
-
-void ExitScreen::onTouchMoved(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void ExitScreen::onTouchEnded(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void ExitScreen::onTouchCancelled(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void ExitScreen::onKeyReleased(engine::KeyCode) {}
-
-void ExitScreen::TouchOn() {
-  switchTouches(true);
-}
-
-void ExitScreen::TouchOff() {
-  switchTouches(false);
 }

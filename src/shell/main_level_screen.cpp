@@ -2,31 +2,34 @@
 #include "shell/main_level_screen.h"
 
 #include "app/globals.h"
-#include "shell/abc_level_screen.h"
-#include "shell/main_screen.h"
-#include "shell/number_level_screen.h"
-#include "shell/screen_support.h"
 
 namespace {
 
-// The category buttons lead to the test section menu, which is not built yet.
-constexpr HubButton kButtons[] = {
-    {{206, 610}, {212, 481}, nullptr, &AbcLevelScreen::createScene},
-    {{554, 619}, {561, 486}, nullptr, &NumberLevelScreen::createScene},
-    {{882, 612}, {893, 486}, [] { spTest = "animal"; }, nullptr},
-    {{189, 293}, {199, 148}, [] { spTest = "vegetable"; }, nullptr},
-    {{579, 300}, {578, 158}, [] { spTest = "fruit"; }, nullptr},
+constexpr engine::Vec2 kPictures[] = {{206, 610}, {554, 619}, {882, 612}, {189, 293}, {579, 300}, {903, 304}};
+constexpr engine::Vec2 kCaptions[] = {{212, 481}, {561, 486}, {893, 486}, {199, 148}, {578, 158}, {910, 164}};
+
+constexpr GridAction kActions[] = {
+    {nullptr, Route::AbcLevelScreen},
+    {nullptr, Route::NumberLevelScreen},
+    {[] { spTest = "animal"; }, Route::TestLevelScreen},
+    {[] { spTest = "vegetable"; }, Route::TestLevelScreen},
+    {[] { spTest = "fruit"; }, Route::TestLevelScreen},
     // The star is a toy: it answers with its pulse, click and burst, and leads nowhere.
-    {{903, 304}, {910, 164}, nullptr, nullptr},
+    {nullptr, Route::None},
 };
 
-constexpr HubTable kTable{.pictureFormat = "levelBtn_%d.png",
-                          .captionFormat = "levelBtnName_%d.png",
-                          .backButton = "btn_home.png",
-                          .parent = &MainScreen::createScene,
-                          .backFirst = true,
-                          .feedback = HubFeedback::SoundThenCaption,
-                          .buttons = kButtons};
+constexpr FrameTable kTable{.background = "bg.jpg",
+                            .backButton = "btn_home.png",
+                            .backTest = BackTest::BeforeGrid,
+                            .parent = Route::MainScreen,
+                            .grid = {.pictureFormat = "levelBtn_%d.png",
+                                     .pictures = kPictures,
+                                     .captionFormat = "levelBtnName_%d.png",
+                                     .captions = kCaptions,
+                                     .idlePulse = true,
+                                     .pulse = TapPulse::Caption,
+                                     .burst = true,
+                                     .actions = kActions}};
 
 }  // namespace
 
@@ -38,4 +41,4 @@ MainLevelScreen* MainLevelScreen::create() {
   return engine::make<MainLevelScreen>();
 }
 
-MainLevelScreen::MainLevelScreen() : LevelHub(kTable) {}
+MainLevelScreen::MainLevelScreen() : ScreenFrame(kTable) {}

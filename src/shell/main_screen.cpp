@@ -10,25 +10,23 @@
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/random.h"
-#include "engine/director.h"
 #include "engine/platform/link.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "shell/exit_screen.h"
-#include "shell/main_level_screen.h"
-#include "shell/screen_support.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 
 namespace {
 
-constexpr float kFadeSeconds = 1.0f;
 // "For ever" as the menu's repeats count it.
 constexpr unsigned kEndless = std::numeric_limits<uint32_t>::max();
 constexpr float kMusicOn = 0.2f;
 constexpr float kEffectsOn = 1.0f;
 
-constexpr engine::Vec2 kCentre{512, 384};
+// No back button: the back key leaves the app.
+constexpr FrameTable kTable{.background = "bg.jpg", .backButton = nullptr};
+
 constexpr engine::Vec2 kTitleBoardAt{512, 850};
 constexpr engine::Vec2 kTitleOnBoard{273, 79};
 constexpr float kTitlePulseScale = 1.2f;
@@ -107,18 +105,20 @@ MainScreen* MainScreen::create() {
   return engine::make<MainScreen>();
 }
 
+MainScreen::MainScreen() : ScreenFrame(kTable) {}
+
 bool MainScreen::init() {
-  if (!Layer::init()) return false;
   restartMusic();
-  listenToTouchesAndKeys(this);
-  placeOnScreen(this, "bg.jpg", kCentre);
-  AddDriftingParticles(this);
+  return ScreenFrame::init();
+}
+
+void MainScreen::placeContent() {
+  // A second drift over the frame's, as thick as the menu wants it.
   AddDriftingParticles(this);
   placeTitle();
   placeCharacter();
   placeTrees();
   placePlayButton();
-  return true;
 }
 
 void MainScreen::placeTitle() {
@@ -174,14 +174,14 @@ void MainScreen::placePlayButton() {
 
 bool MainScreen::onTouchBegan(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
-  if (getChildByTag(kPopupTag)) return true;
+  if (hasPopup()) return true;
   // A tap pulse still running beside the pop-in-and-pulse sequence means the play button was just tapped.
   if (isHit(*playButton_, *this, location_) && playButton_->numberOfRunningActions() == 1) {
     ScaleInOutEffectOnce(playButton_);
     TapSound();
     const engine::Size size = playButton_->contentSize();
     AddParticle(playButton_, "connectPartical.plist", {size.width / 2, size.height / 2}, false, true, 0);
-    engine::Director::instance().replaceScene(MainLevelScreen::createScene(), kFadeSeconds);
+    goTo(Route::MainLevelScreen);
   }
   for (size_t i = 0; i < kTreeButtons.size(); ++i) {
     if (!isHit(*treeButtons_[i], *this, location_)) continue;
@@ -197,26 +197,7 @@ bool MainScreen::onTouchBegan(engine::Touch* touch) {
   return true;
 }
 
-void MainScreen::onTouchMoved(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void MainScreen::onTouchEnded(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
 void MainScreen::onKeyReleased(engine::KeyCode key) {
   if (key != engine::kKeyBack) return;
-  if (getChildByTag(kPopupTag))
-    removeChildByTag(kPopupTag, true);
-  else
-    BridgeClass::exitGame();
-}
-
-void MainScreen::TouchOn() {
-  switchTouches(true);
-}
-
-void MainScreen::TouchOff() {
-  switchTouches(false);
+  if (!removePopup(*this)) BridgeClass::exitGame();
 }

@@ -4,35 +4,26 @@
 
 #include <array>
 
-#include "engine/base/geometry.h"
-#include "engine/input/touch.h"
-#include "engine/scene/layer.h"
+#include "toolkit/screen_frame.h"
 
-namespace engine {
-class Scene;
-class Sprite;
-}  // namespace engine
-
-class MainScreen final : public engine::Layer {
+class MainScreen final : public ScreenFrame {
  public:
   static engine::Scene* createScene();
   static MainScreen* create();
+
+  MainScreen();
   bool init() override;
-  bool onTouchBegan(engine::Touch* touch);
-  void onTouchMoved(engine::Touch* touch);
-  void onTouchEnded(engine::Touch* touch);
+  bool onTouchBegan(engine::Touch* touch) override;
   // The back key closes the exit pop-up, or else leaves the app at once.
-  void onKeyReleased(engine::KeyCode key);
-  void TouchOn();
-  void TouchOff();
+  void onKeyReleased(engine::KeyCode key) override;
 
  private:
+  void placeContent() override;
   void placeTitle();
   void placeCharacter();
   void placeTrees();
   void placePlayButton();
 
-  engine::Vec2 location_;
   engine::Sprite* titleBoard_ = nullptr;
   std::array<engine::Sprite*, 5> treeButtons_{};
   std::array<engine::Sprite*, 5> treeIcons_{};

@@ -2,36 +2,37 @@
 #include "shell/number_level_screen.h"
 
 #include "app/globals.h"
-#include "shell/main_level_screen.h"
-#include "shell/screen_support.h"
-#include "tracing/number_selection.h"
 
 namespace {
 
-// Tracing and phonics keep whichGame as the last activity left it. Matching, the sequence game and
-// number phonics are not built yet.
-constexpr HubButton kButtons[] = {
-    {{272.5f, 573}, {276.5f, 405.5f}, nullptr, &NumberSelection::createScene},
-    {{732.5f, 573}, {728, 405.5f}, [] { whichGame = kNumberMatching; }, nullptr},
-    {{263.5f, 236},
-     {255.5f, 49.5f},
-     [] {
+constexpr engine::Vec2 kPictures[] = {{272.5f, 573}, {732.5f, 573}, {263.5f, 236}, {733.5f, 226}};
+constexpr engine::Vec2 kCaptions[] = {{276.5f, 405.5f}, {728, 405.5f}, {255.5f, 49.5f}, {728.5f, 59.5f}};
+
+// Tracing and phonics keep whichGame as the last activity left it.
+constexpr GridAction kActions[] = {
+    {nullptr, Route::NumberSelection},
+    {[] { whichGame = kNumberMatching; }, Route::MatchingView},
+    {[] {
        randStartNo = 1;
        whichGame = kNumberSequence;
      },
-     nullptr},
-    {{733.5f, 226}, {728.5f, 59.5f}, nullptr, nullptr},
+     Route::SequenceGame},
+    {nullptr, Route::NumberPhonicLevelScreen},
 };
 
-constexpr HubTable kTable{.pictureFormat = "numberMenu_btn_%d.png",
-                          .captionFormat = "numberMenu_name_%d.png",
-                          .banner = "levelBtnName_2.png",
-                          .bannerAt = {512, 720},
-                          .backButton = "btn_back.png",
-                          .parent = &MainLevelScreen::createScene,
-                          .backFirst = false,
-                          .feedback = HubFeedback::PictureThenSound,
-                          .buttons = kButtons};
+constexpr FrameTable kTable{.background = "bg.jpg",
+                            .banner = "levelBtnName_2.png",
+                            .bannerAt = {512, 720},
+                            .backTest = BackTest::AfterGrid,
+                            .parent = Route::MainLevelScreen,
+                            .grid = {.pictureFormat = "numberMenu_btn_%d.png",
+                                     .pictures = kPictures,
+                                     .captionFormat = "numberMenu_name_%d.png",
+                                     .captions = kCaptions,
+                                     .idlePulse = true,
+                                     .pulse = TapPulse::Picture,
+                                     .burst = true,
+                                     .actions = kActions}};
 
 }  // namespace
 
@@ -43,4 +44,4 @@ NumberLevelScreen* NumberLevelScreen::create() {
   return engine::make<NumberLevelScreen>();
 }
 
-NumberLevelScreen::NumberLevelScreen() : LevelHub(kTable) {}
+NumberLevelScreen::NumberLevelScreen() : ScreenFrame(kTable) {}

@@ -1,15 +1,12 @@
 // The splash: the picture, and the main menu 3 s later.
 #include "shell/splash_screen.h"
 
-#include "engine/director.h"
-#include "shell/main_screen.h"
-#include "shell/screen_support.h"
-#include "toolkit/layout.h"
-
 namespace {
 
 constexpr float kShowSeconds = 3.0f;
-constexpr float kFadeSeconds = 1.0f;
+
+// No particles and no back button; without a parent the back key does nothing.
+constexpr FrameTable kTable{.background = "splash_bg.jpg", .particles = false, .backButton = nullptr};
 
 }  // namespace
 
@@ -21,37 +18,14 @@ SplashScreen* SplashScreen::create() {
   return engine::make<SplashScreen>();
 }
 
+SplashScreen::SplashScreen() : ScreenFrame(kTable) {}
+
 bool SplashScreen::init() {
-  if (!Layer::init()) return false;
-  listenToTouchesAndKeys(this);
-  placeOnScreen(this, "splash_bg.jpg", {512, 384});
+  if (!ScreenFrame::init()) return false;
   scheduleOnce(&SplashScreen::unZipFile, kShowSeconds);
   return true;
 }
 
 void SplashScreen::unZipFile(float /*dt*/) {
-  engine::Director::instance().replaceScene(MainScreen::createScene(), kFadeSeconds);
-}
-
-bool SplashScreen::onTouchBegan(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-  return true;
-}
-
-void SplashScreen::onTouchMoved(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void SplashScreen::onTouchEnded(engine::Touch* touch) {
-  location_ = touchInLayer(*this, *touch);
-}
-
-void SplashScreen::onKeyReleased(engine::KeyCode /*key*/) {}
-
-void SplashScreen::TouchOn() {
-  switchTouches(true);
-}
-
-void SplashScreen::TouchOff() {
-  switchTouches(false);
+  goTo(Route::MainScreen);
 }

@@ -2,10 +2,7 @@
 #include "tracing/abc_selection.h"
 
 #include "app/globals.h"
-#include "shell/abc_level_screen.h"
-#include "shell/screen_support.h"
-#include "tracing/abcd_capital.h"
-#include "tracing/abcd_small.h"
+#include "toolkit/file_names.h"
 
 namespace {
 
@@ -19,19 +16,16 @@ constexpr engine::Vec2 kLetterTiles[26] = {
     {200, 86},  {412, 86},  {624, 86},                           // X-Z
 };
 
+// The back button overlaps tile A and lies above it.
+constexpr FrameTable kTable{.background = "bg_alphabet.jpg",
+                            .backZOrder = 1,
+                            .parent = Route::AbcLevelScreen,
+                            .grid = {.pictures = kLetterTiles}};
+
 // The hub picks capitals with whichGame 1; anything else means small letters.
 bool capitals() {
   return whichGame == kCapitalTracing;
 }
-
-constexpr tracing::ChooserTable kTable{
-    "bg_alphabet.jpg",
-    [] { return capitals() ? "capital_%d.png" : "small_%d.png"; },
-    kLetterTiles,
-    false,
-    [] { return capitals() ? &AbcdCapital::createScene : &AbcdSmall::createScene; },
-    &AbcLevelScreen::createScene,
-};
 
 }  // namespace
 
@@ -43,4 +37,13 @@ AbcSelection* AbcSelection::create() {
   return engine::make<AbcSelection>();
 }
 
-AbcSelection::AbcSelection() : TracingChooser(kTable) {}
+AbcSelection::AbcSelection() : ScreenFrame(kTable) {}
+
+std::string AbcSelection::pictureFile(int letter) const {
+  return fileName(capitals() ? "capital_%d.png" : "small_%d.png", letter);
+}
+
+void AbcSelection::picked(int letter) {
+  whichNumber = letter;
+  goTo(capitals() ? Route::AbcdCapital : Route::AbcdSmall);
+}

@@ -2,12 +2,16 @@
 // opening letter tracing at its letter.
 #pragma once
 
-#include "tracing/tracing_chooser.h"
+#include "toolkit/screen_frame.h"
 
-class AbcSelection final : public TracingChooser {
+class AbcSelection final : public ScreenFrame {
  public:
   static engine::Scene* createScene();
   static AbcSelection* create();
 
   AbcSelection();
+
+ private:
+  std::string pictureFile(int letter) const override;
+  void picked(int letter) override;
 };

@@ -2,8 +2,6 @@
 #include "tracing/abcd_capital.h"
 
 #include "app/globals.h"
-#include "shell/screen_support.h"
-#include "tracing/abc_selection.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
@@ -12,11 +10,11 @@ constexpr tracing::LetterTable kTable{
     {tracing::Kind::Capital,
      kCapitalTracing,
      "bg_tracing_cap.jpg",
-     tracing::Fit::Stretch,
+     Fit::Stretch,
      {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-     &AbcSelection::createScene},
+     Route::AbcSelection},
     false,
-    &AbcdCapital::createScene,
+    Route::AbcdCapital,
 };
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "tracing/abcd_small.h"
 
 #include "app/globals.h"
-#include "shell/screen_support.h"
-#include "tracing/abc_selection.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
@@ -13,11 +11,11 @@ constexpr tracing::LetterTable kTable{
     {tracing::Kind::Small,
      kSmallTracing,
      "bg_tracing_cap.jpg",
-     tracing::Fit::Stretch,
+     Fit::Stretch,
      {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop},
-     &AbcSelection::createScene},
+     Route::AbcSelection},
     true,
-    &AbcdSmall::createScene,
+    Route::AbcdSmall,
 };
 
 }  // namespace

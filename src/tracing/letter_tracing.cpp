@@ -7,10 +7,10 @@
 #include "engine/action/actions.h"
 #include "engine/director.h"
 #include "engine/scene/label.h"
-#include "shell/screen_support.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
+#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -75,7 +75,7 @@ bool LetterTracing::init() {
 
 bool LetterTracing::onTouchBegan(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
-  if (tracing::hasOverlay(*this, true)) return true;
+  if (hasOverlay(*this, true)) return true;
   if (touchBack(location_)) return true;
   if (finished_) return true;
   trace(location_);
@@ -95,8 +95,8 @@ void LetterTracing::showFinish() {
 }
 
 void LetterTracing::showPicture() {
-  auto* picture = createSprite(this, tracing::fileName("img_%d.png", item_),
-                               layoutPoint(kPictureAt.x, kPictureAt.y), 0, kPictureZOrder);
+  auto* picture = createSprite(this, fileName("img_%d.png", item_), layoutPoint(kPictureAt.x, kPictureAt.y),
+                               0, kPictureZOrder);
   picture->setScale(baseScale());
   picture->setOpacity(0);
   picture->runAction(engine::FadeIn::create(kPictureFadeIn));
@@ -109,14 +109,13 @@ void LetterTracing::showPicture() {
 }
 
 std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() const {
-  const tracing::SceneFactory next = letters_.next;
+  const Route next = letters_.next;
   return {
       engine::DelayTime::create(kVoicesDelay),
-      SoundAction::create(tracing::fileName("sound_1_%d.mp3", item_), tracing::letterVoiceSeconds(item_)),
+      SoundAction::create(fileName("sound_1_%d.mp3", item_), tracing::letterVoiceSeconds(item_)),
       SoundAction::create("for.mp3", kForSeconds),
-      SoundAction::create(tracing::fileName("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
+      SoundAction::create(fileName("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
       engine::DelayTime::create(kBeforeNextLetter),
-      engine::CallFunc::create(
-          [next] { engine::Director::instance().replaceScene(next(), tracing::kFadeSeconds); }),
+      engine::CallFunc::create([next] { goTo(next); }),
   };
 }

@@ -18,7 +18,7 @@ struct LetterTable {
   // Captions begin with the small letter instead of the capital.
   bool smallCaption;
   // The scene the finish opens for the next letter.
-  SceneFactory next;
+  Route next;
 };
 
 // The caption of letter n (1 = A), "A for Apple" or "a for Apple".

@@ -1,9 +1,7 @@
 // The number chooser's table.
 #include "tracing/number_selection.h"
 
-#include "shell/number_level_screen.h"
-#include "shell/screen_support.h"
-#include "tracing/number_traceing.h"
+#include "app/globals.h"
 
 namespace {
 
@@ -15,14 +13,12 @@ constexpr engine::Vec2 kNumberTiles[20] = {
     {132, 101},    {325.5f, 101},    {518.5f, 108}, {712, 108}, {905, 115},     // 16-20
 };
 
-constexpr tracing::ChooserTable kTable{
-    "bg_number_level.jpg",
-    [] { return "machNumber_%d.png"; },
-    kNumberTiles,
-    true,
-    [] { return &numberTraceing::createScene; },
-    &NumberLevelScreen::createScene,
-};
+// The back button overlaps tile 1 and lies above it.
+constexpr FrameTable kTable{
+    .background = "bg_number_level.jpg",
+    .backZOrder = 1,
+    .parent = Route::NumberLevelScreen,
+    .grid = {.pictureFormat = "machNumber_%d.png", .pictures = kNumberTiles, .pulse = TapPulse::Picture}};
 
 }  // namespace
 
@@ -34,4 +30,9 @@ NumberSelection* NumberSelection::create() {
   return engine::make<NumberSelection>();
 }
 
-NumberSelection::NumberSelection() : TracingChooser(kTable) {}
+NumberSelection::NumberSelection() : ScreenFrame(kTable) {}
+
+void NumberSelection::picked(int number) {
+  whichNumber = number;
+  goTo(Route::numberTraceing);
+}

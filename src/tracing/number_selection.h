@@ -1,12 +1,15 @@
 // The number chooser: tiles for 1 to 20, each opening number tracing at its number.
 #pragma once
 
-#include "tracing/tracing_chooser.h"
+#include "toolkit/screen_frame.h"
 
-class NumberSelection final : public TracingChooser {
+class NumberSelection final : public ScreenFrame {
  public:
   static engine::Scene* createScene();
   static NumberSelection* create();
 
   NumberSelection();
+
+ private:
+  void picked(int number) override;
 };

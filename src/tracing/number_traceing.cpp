@@ -1,18 +1,15 @@
 // Number tracing: its table, its guards, its praise and what its finish shows.
 #include "tracing/number_traceing.h"
 
-#include <array>
 #include <string>
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
-#include "engine/director.h"
-#include "shell/screen_support.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
+#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
-#include "tracing/number_selection.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
@@ -20,11 +17,9 @@ namespace {
 constexpr tracing::TracingTable kTable{tracing::Kind::Number,
                                        kNumberTracing,
                                        "bg_tracing_small.jpg",
-                                       tracing::Fit::Uniform,
+                                       Fit::Uniform,
                                        {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-                                       &NumberSelection::createScene};
-
-constexpr std::array kPraise{"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3"};
+                                       Route::NumberSelection};
 
 constexpr int kCelebrationZOrder = 200;
 constexpr float kVoiceSeconds = 3.0f;
@@ -58,30 +53,31 @@ bool numberTraceing::onTouchBegan(engine::Touch* touch) {
     ScaleInOutEffectOnce(next_);
     TapSound();
     // GameDone has already chosen the number it shows.
-    engine::Director::instance().replaceScene(createScene(), tracing::kFadeSeconds);
+    goTo(Route::numberTraceing);
     return true;
   }
   if (touchBack(location_)) return true;
   if (finished_) return true;
-  if (tracing::hasOverlay(*this, true)) return true;
+  if (hasOverlay(*this, true)) return true;
   trace(location_);
   return true;
 }
 
 void numberTraceing::lastSegmentCovered() {
-  PlaySfx(kPraise[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
+  PlayPraise();
 }
 
-void numberTraceing::showFinish() {
+void numberTraceing::GameDone() {
+  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+              kCelebrationZOrder)
+      ->setScale(baseScale());
+  runAction(engine::Sequence::create(
+      {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)}));
   next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
       engine::ScaleTo::create(kPulseSeconds, scale),
   })));
-}
-
-std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() const {
-  return {engine::DelayTime::create(0),
-          SoundAction::create(tracing::fileName("n_%d.mp3", item_), kVoiceSeconds)};
+  whichNumber = item_ < tracing::itemCount(tracing::Kind::Number) ? item_ + 1 : 1;
 }

@@ -4,9 +4,9 @@
 //   createSprite(this, tracing::segmentFile(Kind::Capital, 1, 3), ...);  // "character_1_2_3.png"
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "toolkit/file_names.h"
 #include "tracing/stroke_tables.h"
 
 namespace tracing {
@@ -36,26 +36,16 @@ constexpr const ItemFiles& itemFiles(Kind kind) {
   return kNumberFiles;
 }
 
-namespace detail {
-
-inline std::string formatName(const char* pattern, int a, int b = 0) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, a, b);
-  return name;
-}
-
-}  // namespace detail
-
 inline std::string outlineFile(Kind kind, int item) {
-  return detail::formatName(itemFiles(kind).outline, item);
+  return fileName(itemFiles(kind).outline, item);
 }
 
 inline std::string guideFile(Kind kind, int item, int stroke) {
-  return detail::formatName(itemFiles(kind).guide, item, stroke);
+  return fileName(itemFiles(kind).guide, item, stroke);
 }
 
 inline std::string segmentFile(Kind kind, int item, int segment) {
-  return detail::formatName(itemFiles(kind).segment, item, segment);
+  return fileName(itemFiles(kind).segment, item, segment);
 }
 
 }  // namespace tracing

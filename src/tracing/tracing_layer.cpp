@@ -7,9 +7,7 @@
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/base/event_log.h"
-#include "engine/director.h"
 #include "engine/scene/particle_system.h"
-#include "shell/screen_support.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
@@ -36,9 +34,9 @@ bool TracingLayer::initScreen() {
   if (!Layer::init()) return false;
   item_ = whichNumber;
   whichGame = table_.activity;
-  tracing::placeBackground(this, table_.background, table_.fit);
+  placeBackground(this, table_.background, table_.fit);
   AddDriftingParticles(this);
-  back_ = tracing::placeBackButton(this, kBackZOrder);
+  back_ = placeOnScreen(this, "btn_back.png", kBackButtonAt, kBackZOrder);
   outline_ = createSprite(this, tracing::outlineFile(table_.kind, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
@@ -102,25 +100,24 @@ bool TracingLayer::touchBack(engine::Vec2 point) {
   if (!isHit(*back_, *this, point)) return false;
   ScaleInOutEffectOnce(back_);
   TapSound();
-  engine::Director::instance().replaceScene(table_.chooser(), tracing::kFadeSeconds);
+  goTo(table_.chooser);
   return true;
 }
 
 void TracingLayer::onTouchMoved(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
-  if (finished_ || tracing::hasOverlay(*this, false)) return;
+  if (finished_ || hasOverlay(*this, false)) return;
   trace(location_);
 }
 
 void TracingLayer::onTouchEnded(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
-  if (!finished_ && !tracing::hasOverlay(*this, false)) drawingSoundBusy_ = false;
+  if (!finished_ && !hasOverlay(*this, false)) drawingSoundBusy_ = false;
 }
 
 void TracingLayer::onKeyReleased(engine::KeyCode key) {
   if (key != engine::kKeyBack) return;
-  if (tracing::removeOverlay(*this)) return;
-  engine::Director::instance().replaceScene(table_.chooser(), tracing::kFadeSeconds);
+  if (!removePopup(*this)) goTo(table_.chooser);
 }
 
 void TracingLayer::TouchOn() {

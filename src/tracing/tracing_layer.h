@@ -10,30 +10,28 @@
 #include <array>
 #include <vector>
 
+#include "app/routes.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
-#include "tracing/screen_parts.h"
+#include "toolkit/screen_frame.h"
 #include "tracing/stroke_tables.h"
 
 namespace engine {
 class FiniteTimeAction;
-class Scene;
 class Sprite;
 }  // namespace engine
 
 namespace tracing {
-
-using SceneFactory = engine::Scene* (*)();
 
 // The screen of one family of items; its pictures (tracing/tracing_files.h) are all centred on one point.
 struct TracingTable {
   Kind kind;
   int32_t activity;  // the whichGame of the scene
   const char* background;
-  Fit fit;               // how the background covers the window
-  engine::Vec2 centre;   // of the item's pictures, in design coordinates
-  SceneFactory chooser;  // where the back button and the back key lead
+  Fit fit;              // how the background covers the window
+  engine::Vec2 centre;  // of the item's pictures, in design coordinates
+  Route chooser;        // where the back button and the back key lead
 };
 
 }  // namespace tracing

@@ -10,8 +10,8 @@
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/number_level_screen.h"
-#include "shell/screen_support.h"
 #include "tests/game/shell_fixture.h"
+#include "toolkit/screen_frame.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ const Route kRoutes[] = {
     {&kLetters, 1, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
     {&kLetters, 2, kSmallTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
     {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
-    {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
-    {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "MatchingView"},
+    {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "MatchingView"},
     {&kLetters, 6, kLetterSequence, true, 1, "untouched", "AbcLevelScreen"},
     {&kNumbers, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberSelection"},
-    {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "MatchingView"},
     {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "NumberLevelScreen"},
     {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
 };
@@ -158,7 +158,7 @@ TEST_F(HubTest, EverySpriteOfTheGridPulsesOnItsOwnWithinSixSeconds) {
   for (const Hub* hub : {&kTop, &kLetters, &kNumbers}) {
     startHub(hub->scene);
     std::vector<engine::Sprite*> grid;
-    for (size_t i = 1; i <= screenAs<LevelHub>()->table().buttons.size(); ++i) {
+    for (size_t i = 1; i <= static_cast<size_t>(screenAs<ScreenFrame>()->gridSize()); ++i) {
       grid.push_back(sprite(fileOf(hub->pictureFormat, static_cast<int>(i))));
       grid.push_back(sprite(fileOf(hub->captionFormat, static_cast<int>(i))));
     }

@@ -10,8 +10,8 @@
 #include "engine/base/random.h"
 #include "shell/exit_screen.h"
 #include "shell/main_screen.h"
-#include "shell/screen_support.h"
 #include "tests/game/shell_fixture.h"
+#include "toolkit/screen_frame.h"
 
 namespace {
 

@@ -12,14 +12,15 @@
 #include "app/globals.h"
 #include "engine/base/log.h"
 #include "engine/director.h"
+#include "matching/matching_view.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
-#include "shell/screen_support.h"
 #include "shell/splash_screen.h"
 #include "tests/game/shell_fixture.h"
+#include "toolkit/screen_frame.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
@@ -53,6 +54,21 @@ engine::Scene* mainScreenWithExitPopup() {
   return scene;
 }
 
+// Letter matching's two games, and a finished board under its panel.
+engine::Scene* matchingWithWords() {
+  isWordMatching = true;
+  return MatchingView::createScene();
+}
+engine::Scene* matchingWithSmallLetters() {
+  isWordMatching = false;
+  return MatchingView::createScene();
+}
+engine::Scene* matchingUnderThePanel() {
+  engine::Scene* scene = MatchingView::createScene();
+  static_cast<MatchingView*>(scene->children().front())->GameDone();
+  return scene;
+}
+
 constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
     {"Splash", SplashScreen::createScene, kCapitalTracing, 1, 6},
@@ -73,6 +89,10 @@ constexpr Screen kScreens[] = {
     {"Number1", numberTraceing::createScene, kNumberTracing, 1},
     {"Number10", numberTraceing::createScene, kNumberTracing, 10},
     {"Number20", numberTraceing::createScene, kNumberTracing, 20},
+    {"MatchingSmallLetters", matchingWithSmallLetters, kLetterMatching, 1},
+    {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
+    {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
+    {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
 };
 
 struct WindowSize {

@@ -12,8 +12,8 @@
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
-#include "shell/screen_support.h"
 #include "tests/game/shell_fixture.h"
+#include "toolkit/screen_frame.h"
 
 namespace {
 

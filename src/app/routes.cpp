@@ -1,0 +1,71 @@
+// The route table: the one place that knows every screen's class.
+#include "app/routes.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine/director.h"
+#include "matching/matching_view.h"
+#include "shell/abc_level_screen.h"
+#include "shell/main_level_screen.h"
+#include "shell/main_screen.h"
+#include "shell/number_level_screen.h"
+#include "shell/splash_screen.h"
+#include "tracing/abc_selection.h"
+#include "tracing/abcd_capital.h"
+#include "tracing/abcd_small.h"
+#include "tracing/number_selection.h"
+#include "tracing/number_traceing.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 1.0f;
+
+struct RouteScene {
+  Route route;
+  SceneFactory scene;  // nullptr: not built yet
+};
+
+// One line a screen, in the order of Route; a screen that lands puts its createScene on its line.
+constexpr RouteScene kRouteScenes[] = {
+    {Route::SplashScreen, &SplashScreen::createScene},
+    {Route::MainScreen, &MainScreen::createScene},
+    {Route::MainLevelScreen, &MainLevelScreen::createScene},
+    {Route::AbcLevelScreen, &AbcLevelScreen::createScene},
+    {Route::NumberLevelScreen, &NumberLevelScreen::createScene},
+    {Route::AbcSelection, &AbcSelection::createScene},
+    {Route::NumberSelection, &NumberSelection::createScene},
+    {Route::AbcdCapital, &AbcdCapital::createScene},
+    {Route::AbcdSmall, &AbcdSmall::createScene},
+    {Route::numberTraceing, &numberTraceing::createScene},
+    {Route::AbcPhonicLevelScreen, nullptr},
+    {Route::AbcPhoniceScreen, nullptr},
+    {Route::NumberPhonicLevelScreen, nullptr},
+    {Route::NumberPhoniceScreen, nullptr},
+    {Route::MatchingView, &MatchingView::createScene},
+    {Route::MatchingWord, nullptr},
+    {Route::TestLevelScreen, nullptr},
+    {Route::SpellingTest, nullptr},
+    {Route::TestView, nullptr},
+    {Route::SequenceGame, nullptr},
+    {Route::None, nullptr},
+};
+
+constexpr bool inRouteOrder() {
+  for (size_t i = 0; i < std::size(kRouteScenes); ++i)
+    if (kRouteScenes[i].route != static_cast<Route>(i)) return false;
+  return std::size(kRouteScenes) == static_cast<size_t>(Route::None) + 1;
+}
+static_assert(inRouteOrder(), "one line per Route, in the order of the enum");
+
+}  // namespace
+
+SceneFactory sceneFactory(Route route) {
+  const auto index = static_cast<size_t>(route);
+  return index < std::size(kRouteScenes) ? kRouteScenes[index].scene : nullptr;
+}
+
+void goTo(Route route) {
+  if (SceneFactory scene = sceneFactory(route))
+    engine::Director::instance().replaceScene(scene(), kFadeSeconds);
+}

@@ -1,0 +1,44 @@
+// Every screen of the game by name, and the one way from screen to screen.
+//
+// A screen never includes another screen's header: it names its target by Route and calls goTo, which
+// builds the target's scene with its createScene and replaces the running scene through a 1.0 s fade.
+// A route whose screen is not built yet leads nowhere: goTo does nothing, as an unwired button.
+//   goTo(Route::AbcLevelScreen);
+#pragma once
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+// One value per screen class, named after it.
+enum class Route {
+  SplashScreen,
+  MainScreen,
+  MainLevelScreen,
+  AbcLevelScreen,
+  NumberLevelScreen,
+  AbcSelection,
+  NumberSelection,
+  AbcdCapital,
+  AbcdSmall,
+  numberTraceing,
+  AbcPhonicLevelScreen,
+  AbcPhoniceScreen,
+  NumberPhonicLevelScreen,
+  NumberPhoniceScreen,
+  MatchingView,
+  MatchingWord,
+  TestLevelScreen,
+  SpellingTest,
+  TestView,
+  SequenceGame,
+  // No screen at all: a button that only answers the touch.
+  None,
+};
+
+using SceneFactory = engine::Scene* (*)();
+
+// The route's createScene; nullptr while its screen is not built, and for Route::None.
+SceneFactory sceneFactory(Route route);
+// Fades from the running scene to a new scene of the route's screen; nothing when it has none.
+void goTo(Route route);
