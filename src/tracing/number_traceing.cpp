@@ -67,17 +67,15 @@ void numberTraceing::lastSegmentCovered() {
   PlayPraise();
 }
 
-void numberTraceing::GameDone() {
-  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
-              kCelebrationZOrder)
-      ->setScale(baseScale());
-  runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)}));
+void numberTraceing::showFinish() {
   next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
       engine::ScaleTo::create(kPulseSeconds, scale),
   })));
-  whichNumber = item_ < tracing::itemCount(tracing::Kind::Number) ? item_ + 1 : 1;
+}
+
+std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() const {
+  return {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)};
 }
