@@ -1,8 +1,6 @@
 // Particle speed on the headless context: the game's five systems at once in a 1920 × 1080 frame.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <vector>
 
 #include "engine/base/file_utils.h"
@@ -67,13 +65,13 @@ void BM_FrameOfTheFiveParticleSystems(benchmark::State& state) {
     keepBursting(five);
     director.drawFrame(1.0 / 60);
   }
-  glFinish();
+  engine::Renderer::instance().finish();
   const uint64_t drawCallsBefore = engine::Renderer::instance().drawCallCount();
   double particles = 0;
   for (auto _ : state) {
     keepBursting(five);
     director.drawFrame(1.0 / 60);
-    glFinish();
+    engine::Renderer::instance().finish();
     particles += particlesAlive(five);
   }
   const auto frames = static_cast<double>(state.iterations());

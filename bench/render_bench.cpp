@@ -1,13 +1,12 @@
 // Drawing speed on the headless context: a frame of many sprites, and one off-screen point read.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <optional>
 #include <vector>
 
 #include "engine/director.h"
 #include "engine/render/image.h"
+#include "engine/render/pixel_probe.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -44,11 +43,11 @@ void BM_FrameOfThousandSprites(benchmark::State& state) {
   }
   director.runWithScene(scene);
   director.drawFrame(1.0 / 60);
-  glFinish();
+  engine::Renderer::instance().finish();
   const uint64_t drawCallsBefore = engine::Renderer::instance().drawCallCount();
   for (auto _ : state) {
     director.drawFrame(1.0 / 60);
-    glFinish();
+    engine::Renderer::instance().finish();
   }
   state.counters["draw_calls_per_frame"] =
       benchmark::Counter(static_cast<double>(engine::Renderer::instance().drawCallCount() - drawCallsBefore) /
@@ -65,15 +64,15 @@ void BM_RenderTargetPointRead(benchmark::State& state) {
   engine::RefPtr<engine::RenderTarget> target(engine::RenderTarget::create(1920, 1080));
   engine::RefPtr<engine::Sprite> sprite(engine::Sprite::createWithTexture(checkerTexture()));
   sprite->setPosition(960, 540);
-  uint8_t pixel[4] = {};
+  engine::PixelProbe probe;
   engine::Renderer& renderer = engine::Renderer::instance();
   for (auto _ : state) {
     target->begin({0, 0, 0, 0}, scissored ? std::optional<engine::Rect>({959, 539, 2, 2}) : std::nullopt);
     target->visit(sprite.get());
-    renderer.addCustom(0, [&pixel] { glReadPixels(960, 540, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); });
+    probe.queueRead(renderer, 0, 960, 540, 1, 1);
     target->end();
     renderer.executeNow();
-    benchmark::DoNotOptimize(pixel[0]);
+    benchmark::DoNotOptimize(probe.pixels()[0]);
   }
   engine::ReleasePool::instance().drain();
 }

@@ -2,8 +2,6 @@
 // against its line-by-line reference and a plain two-pass box blur.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -13,6 +11,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/director.h"
 #include "engine/render/image.h"
+#include "engine/render/pixel_probe.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
@@ -67,8 +66,7 @@ std::vector<engine::Vec2> probePoints() {
 // yardstick for the scissored pass.
 class FullClearPointTest {
  public:
-  FullClearPointTest()
-      : target_(engine::RenderTarget::create(1920, 1080)), reader_(PixelReaderNode::create({0, 0})) {}
+  FullClearPointTest() : target_(engine::RenderTarget::create(1920, 1080)) {}
 
   bool collides(engine::Sprite* sprite, engine::Vec2 point) {
     engine::Renderer& renderer = engine::Renderer::instance();
@@ -77,18 +75,18 @@ class FullClearPointTest {
     const engine::Vec2 saved = sprite->position();
     sprite->setPosition(sprite->parent()->convertToWorldSpace(saved));
     target_->visit(sprite);
-    reader_->setReadPoint(sprite->parent()->convertToWorldSpace(point));
-    target_->visit(reader_.get());
+    const engine::Vec2 pixel = sprite->parent()->convertToWorldSpace(point);
+    probe_.queueRead(renderer, sprite->globalZOrder(), static_cast<int>(pixel.x), static_cast<int>(pixel.y),
+                     1, 1);
     target_->end();
     renderer.executeNow();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     sprite->setPosition(saved);
-    return reader_->buffer()[0] != 0;
+    return probe_.pixelAt(0, 0).r != 0;
   }
 
  private:
   engine::RefPtr<engine::RenderTarget> target_;
-  engine::RefPtr<PixelReaderNode> reader_;
+  engine::PixelProbe probe_;
 };
 
 // One point test at 1920 × 1080; `full` clears and draws the whole target instead of the read pixel.

@@ -2,8 +2,6 @@
 // (median and 99th percentile), and building a tracing scene from a cold and from a warm texture cache.
 #include <benchmark/benchmark.h>
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/director.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "tests/support/gl_context.h"
@@ -114,7 +113,7 @@ void BM_TracingTouchMoved(benchmark::State& state) {
     }
     const auto start = Clock::now();
     sendTouch(engine::TouchPhase::Moved, strokes[stroke][point]);
-    glFinish();
+    engine::Renderer::instance().finish();
     millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   reportMedianAndTail(state, millis);
@@ -142,7 +141,7 @@ void BM_BuildTracingScene(benchmark::State& state, engine::Scene* (*createScene)
     state.ResumeTiming();
     const auto start = Clock::now();
     engine::RefPtr<engine::Scene> scene(createScene());
-    glFinish();
+    engine::Renderer::instance().finish();
     millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     state.PauseTiming();
     scene.reset();

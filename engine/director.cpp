@@ -1,8 +1,6 @@
 // The director: scene switches between frames, the fade, the frame's steps and the window's measures.
 #include "engine/director.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,9 +49,11 @@ Director::Director() {
   Renderer::instance();
   TextureCache::instance();
   EventLog::instance().setTimeSource([this] { return gameTime_; });
+  setWindowMetrics(this);
 }
 
 Director::~Director() {
+  setWindowMetrics(nullptr);
   endScene(outgoing_.get());
   endScene(running_.get());
 }
@@ -176,14 +176,8 @@ void Director::deliverInput() {
 
 void Director::drawScene() {
   if (!view_) return;
-  const Size pixels = winSizeInPixels();
-  glBindFramebuffer(GL_FRAMEBUFFER, view_->framebuffer());
-  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-  // Every frame starts with all channels writable, whatever a hit test left behind.
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   Renderer& renderer = Renderer::instance();
+  renderer.beginFrame(view_->framebuffer(), winSizeInPixels());
   renderer.setProjection(winSize());
   queueStage();
   if (displayStats_) queueStats();

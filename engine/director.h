@@ -15,6 +15,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/base/window_metrics.h"
 #include "engine/input/touch.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class Application {
   virtual void applicationWillEnterForeground() = 0;
 };
 
-class Director final {
+class Director final : public WindowMetrics {
  public:
   static Director& instance();
 
@@ -40,9 +41,9 @@ class Director final {
   void setView(View* view) { view_ = view; }
   View* view() const { return view_; }
   // Window size in points, (0, 0) without a view.
-  Size winSize() const;
+  Size winSize() const override;
   Size winSizeInPixels() const;
-  float contentScaleFactor() const;
+  float contentScaleFactor() const override;
   // View coordinates (origin top-left) to GL coordinates (origin bottom-left) and back.
   Vec2 convertToGL(Vec2 viewPoint) const;
   Vec2 convertToUI(Vec2 glPoint) const;
@@ -95,7 +96,7 @@ class Director final {
 
  private:
   Director();
-  ~Director();
+  ~Director() override;
 
   void applySceneSwitch();
   void startScene(Scene* scene, float fadeSeconds);

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
-#include "engine/director.h"
+#include "engine/base/window_metrics.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -109,7 +109,8 @@ std::vector<RefPtr<L>> EventDispatcher::orderedListeners(const std::vector<RefPt
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 viewPoint) {
-  const Vec2 glPoint = Director::instance().convertToGL(viewPoint);
+  // Touches come with the origin top-left; the scene has it bottom-left.
+  const Vec2 glPoint{viewPoint.x, windowMetrics().winSize().height - viewPoint.y};
   auto found = touches_.find(touchId);
   if (phase == TouchPhase::Began || found == touches_.end()) {
     if (found != touches_.end()) touches_.erase(found);

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/base/resource_cache.h"
 
 namespace engine {
 
@@ -80,18 +81,8 @@ bool isCharacter(std::optional<float> id) {
 }  // namespace
 
 BitmapFont* BitmapFont::load(const std::string& file) {
-  static std::unordered_map<std::string, RefPtr<BitmapFont>> fonts;
-  static std::unordered_set<std::string> failed;
-  if (const auto found = fonts.find(file); found != fonts.end()) return found->second.get();
-  if (failed.contains(file)) return nullptr;
-  BitmapFont* font = make<BitmapFont>(file);
-  if (!font) {
-    warn("cannot load bitmap font '" + file + "'");
-    failed.insert(file);
-    return nullptr;
-  }
-  fonts.emplace(file, font);
-  return font;
+  static ResourceCache<BitmapFont> fonts("bitmap font");
+  return fonts.get(file, [&file] { return make<BitmapFont>(file); });
 }
 
 bool BitmapFont::init(const std::string& file) {

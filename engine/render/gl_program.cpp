@@ -1,6 +1,8 @@
 // Compiling and linking shader programs, the standard sprite program, and per-sprite uniform values.
 #include "engine/render/gl_program.h"
 
+#include <GLES2/gl2.h>
+
 #include <optional>
 
 #include "engine/base/file_utils.h"
@@ -117,7 +119,7 @@ GLProgram::~GLProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-GLint GLProgram::uniformLocation(const std::string& name) const {
+int GLProgram::uniformLocation(const std::string& name) const {
   auto found = locations_.find(name);
   if (found == locations_.end())
     found = locations_.emplace(name, glGetUniformLocation(program_, name.c_str())).first;

@@ -9,8 +9,6 @@
 //   sprite->programState()->setUniformInt("u_color_red", 255);
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -20,7 +18,7 @@
 
 namespace engine {
 
-enum VertexAttribute : GLuint { kAttributePosition = 0, kAttributeColor = 1, kAttributeTexCoord = 2 };
+enum VertexAttribute : unsigned { kAttributePosition = 0, kAttributeColor = 1, kAttributeTexCoord = 2 };
 
 using UniformValues = std::map<std::string, std::variant<int, float>>;
 
@@ -37,9 +35,9 @@ class GLProgram final : public Ref {
 
   bool init(const std::string& vertexSource, const std::string& fragmentSource);
 
-  GLuint id() const { return program_; }
+  unsigned id() const { return program_; }
   // -1 when the program has no such active uniform.
-  GLint uniformLocation(const std::string& name) const;
+  int uniformLocation(const std::string& name) const;
 
   // Uploads `values`, and zero for every uniform an earlier call set that `values` lacks, so that one
   // state's uniforms never leak into the drawing of another. The program must be in use.
@@ -52,8 +50,8 @@ class GLProgram final : public Ref {
   ~GLProgram() override;
 
  private:
-  GLuint program_ = 0;
-  mutable std::unordered_map<std::string, GLint> locations_;
+  unsigned program_ = 0;
+  mutable std::unordered_map<std::string, int> locations_;
   UniformValues applied_;
 };
 

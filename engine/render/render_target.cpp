@@ -1,10 +1,12 @@
 // Render targets: a framebuffer with a texture attached, bound and released through the render queue.
 #include "engine/render/render_target.h"
 
+#include <GLES2/gl2.h>
+
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/director.h"
+#include "engine/base/window_metrics.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -17,7 +19,7 @@ bool RenderTarget::init(int width, int height) {
     return false;
   }
   size_ = Size(static_cast<float>(width), static_cast<float>(height));
-  const float scale = Director::instance().contentScaleFactor();
+  const float scale = windowMetrics().contentScaleFactor();
   const int pixelWidth = static_cast<int>(std::lround(width * scale));
   const int pixelHeight = static_cast<int>(std::lround(height * scale));
   texture_ = make<Texture>();

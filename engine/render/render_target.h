@@ -3,7 +3,7 @@
 // The size is in points; the framebuffer has points × content scale factor pixels. begin() and end() are
 // queued like any drawing, so what is visited between them lands in the target when the queue runs: at the
 // end of the frame, or at once with Renderer::executeNow(). While the target is bound a custom command may
-// call glReadPixels on it.
+// read it back (PixelProbe).
 //   auto* target = engine::RenderTarget::create(width, height);
 //   target->begin({0, 0, 0, 0});
 //   target->visit(layer);
@@ -11,8 +11,6 @@
 //   engine::Renderer::instance().executeNow();
 //   engine::Image* snapshot = target->readImage();   // upright, top row first
 #pragma once
-
-#include <GLES2/gl2.h>
 
 #include <optional>
 
@@ -47,17 +45,17 @@ class RenderTarget final : public Ref {
   Size size() const { return size_; }
   int pixelWidth() const { return texture_ ? texture_->pixelWidth() : 0; }
   int pixelHeight() const { return texture_ ? texture_->pixelHeight() : 0; }
-  GLuint framebuffer() const { return framebuffer_; }
+  unsigned framebuffer() const { return framebuffer_; }
 
   RenderTarget() = default;
   ~RenderTarget() override;
 
  private:
   RefPtr<Texture> texture_;
-  GLuint framebuffer_ = 0;
+  unsigned framebuffer_ = 0;
   Size size_;
-  GLint previousFramebuffer_ = 0;
-  GLint previousViewport_[4] = {0, 0, 0, 0};
+  int previousFramebuffer_ = 0;
+  int previousViewport_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine

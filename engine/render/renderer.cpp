@@ -1,6 +1,8 @@
 // Running the drawing queue: ordering by global z, batching quads, custom commands and groups.
 #include "engine/render/renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -44,7 +46,7 @@ void Renderer::addCustom(float globalZ, std::function<void()> command) {
 }
 
 void Renderer::addColorMask(float globalZ, bool red, bool green, bool blue, bool alpha) {
-  addCustom(globalZ, [red, green, blue, alpha] { glColorMask(red, green, blue, alpha); });
+  addCustom(globalZ, [this, mask = ColorMask{red, green, blue, alpha}] { applyColorMask(mask); });
 }
 
 void Renderer::pushGroup(float globalZ, std::function<void()> begin, std::function<void()> end) {
@@ -78,6 +80,7 @@ void Renderer::executeNow() {
   prepareGl();
   runQueue(pending, 0);
   flushBatch();
+  applyColorMask({});
   executing_ = false;
   checkGlError("drawing the render queue");
 }
@@ -102,10 +105,12 @@ void Renderer::runQueue(Pending& pending, uint32_t queue) {
       case Kind::Group: {
         flushBatch();
         const GroupCommand& group = pending.groups[entry.index];
+        const ColorMask outerMask = colorMask_;
         if (group.begin) group.begin();
         forgetGlState();
         runQueue(pending, group.queue);
         flushBatch();
+        applyColorMask(outerMask);
         if (group.end) group.end();
         forgetGlState();
         break;
@@ -136,7 +141,7 @@ void Renderer::flushBatch() {
     boundTexture_ = first.texture->id();
   }
   if (boundBlend_ != first.blend) {
-    glBlendFunc(first.blend.source, first.blend.destination);
+    glBlendFunc(static_cast<GLenum>(first.blend.source), static_cast<GLenum>(first.blend.destination));
     boundBlend_ = first.blend;
   }
   for (size_t done = 0; done < batch_.size(); done += kMaxQuadsPerDraw)
@@ -195,7 +200,7 @@ void Renderer::forgetGlState() {
   // A custom command or a group's begin and end may have touched any of these.
   boundProgram_ = 0;
   boundTexture_ = 0;
-  boundBlend_ = {0, 0};
+  boundBlend_ = {BlendFactor::Zero, BlendFactor::Zero};
   attributesReady_ = false;
   glEnable(GL_BLEND);
 }
@@ -205,6 +210,23 @@ void Renderer::applyProjection(GLProgram& program) {
   if (const GLint location = program.uniformLocation("u_projection"); location >= 0)
     glUniformMatrix4fv(location, 1, GL_FALSE, projections_.back().data());
   program.projectionSerial = projectionSerial_;
+}
+
+void Renderer::applyColorMask(ColorMask mask) {
+  if (mask == colorMask_) return;
+  glColorMask(mask.red, mask.green, mask.blue, mask.alpha);
+  colorMask_ = mask;
+}
+
+void Renderer::beginFrame(unsigned framebuffer, Size pixels) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::finish() {
+  glFinish();
 }
 
 void Renderer::pushProjection(Size points) {

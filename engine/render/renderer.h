@@ -2,16 +2,15 @@
 //
 // Commands are ordered by global z-order, equal values keeping the order of queueing. Consecutive quads with
 // the same texture, program state (program and uniform values) and blend function go out in one draw call.
-// A custom command runs a function of ours at its place in the order (e.g. glReadPixels while a render
-// target is bound). A group (how render targets work) encloses the commands queued between pushGroup and
-// popGroup: they are ordered among themselves and run between the group's begin and end, at the group's
-// place in the enclosing queue.
+// A custom command runs a function of ours at its place in the order (e.g. a PixelProbe's read while a
+// render target is bound). A group (how render targets work) encloses the commands queued between pushGroup
+// and popGroup: they are ordered among themselves and run between the group's begin and end, at the group's
+// place in the enclosing queue. A colour mask holds from its place to the end of the group (or of the run)
+// it was queued in: every channel is writable again after it.
 // The director runs the queue once a frame; executeNow() runs it at once, e.g. inside a touch handler that
 // has drawn into a render target. Either way the queue is empty afterwards.
-//   renderer.addCustom(sprite->globalZOrder(), [] { glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_TRUE); });
+//   renderer.addColorMask(sprite->globalZOrder(), true, false, false, true);  // red and alpha only
 #pragma once
-
-#include <GLES2/gl2.h>
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +29,8 @@ class Renderer final {
 
   void addQuad(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend, const Quad& quad);
   void addCustom(float globalZ, std::function<void()> command);
-  // Queues a glColorMask at this place in the order.
+  // Queues a colour mask at this place in the order: only the channels passed true are written, up to
+  // the end of the enclosing group or run.
   void addColorMask(float globalZ, bool red, bool green, bool blue, bool alpha);
   // Opens a group at `globalZ` in the current queue; `begin` and `end` run round its commands.
   void pushGroup(float globalZ, std::function<void()> begin, std::function<void()> end);
@@ -39,6 +39,12 @@ class Renderer final {
   // Runs everything queued now and empties the queue (also groups still open: they are closed).
   void executeNow();
   bool isEmpty() const;
+
+  // Binds the framebuffer a frame is drawn into (0: the window's own), sets the viewport to its size in
+  // pixels and clears it to black.
+  void beginFrame(unsigned framebuffer, Size pixels);
+  // Waits until the GPU has carried out everything issued so far: benchmarks time whole passes with it.
+  void finish();
 
   // The projection quads are drawn with while the queue runs: points (0, 0)..size onto the viewport.
   // Render targets push their own size at begin and pop it at end.
@@ -68,6 +74,10 @@ class Renderer final {
     BlendFunc blend;
     Quad quad;
   };
+  struct ColorMask {
+    bool red = true, green = true, blue = true, alpha = true;
+    constexpr bool operator==(const ColorMask&) const = default;
+  };
   struct GroupCommand {
     uint32_t queue;
     std::function<void()> begin;
@@ -90,6 +100,7 @@ class Renderer final {
   void prepareGl();
   void forgetGlState();
   void applyProjection(GLProgram& program);
+  void applyColorMask(ColorMask mask);
 
   Pending pending_;
   std::vector<const QuadCommand*> batch_;
@@ -98,11 +109,14 @@ class Renderer final {
   unsigned projectionSerial_ = 1;
   bool executing_ = false;
 
-  GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
-  GLuint boundProgram_ = 0;
-  GLuint boundTexture_ = 0;
-  BlendFunc boundBlend_{0, 0};
+  // The mask in force while the queue runs; a group puts back the one it began with.
+  ColorMask colorMask_;
+
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned boundProgram_ = 0;
+  unsigned boundTexture_ = 0;
+  BlendFunc boundBlend_{BlendFactor::Zero, BlendFactor::Zero};
   bool attributesReady_ = false;
   uint64_t drawCalls_ = 0;
 };

@@ -1,6 +1,8 @@
 // GL textures from pictures and for render targets, and the cache of picture files.
 #include "engine/render/texture.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/render_types.h"
@@ -59,29 +61,18 @@ TextureCache& TextureCache::instance() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
-  if (const auto found = textures_.find(file); found != textures_.end()) return found->second.get();
-  if (failed_.contains(file)) return nullptr;
-  RefPtr<Image> image(make<Image>());
-  Texture* texture = image->initWithFile(file) ? Texture::createWithImage(image.get()) : nullptr;
-  if (!texture) {
-    warn("cannot load image '" + file + "'");
-    failed_.insert(file);
-    return nullptr;
-  }
-  textures_.emplace(file, texture);
-  files_.emplace(texture, file);
-  return texture;
+  return textures_.get(file, [&file]() -> Texture* {
+    RefPtr<Image> image(make<Image>());
+    return image->initWithFile(file) ? Texture::createWithImage(image.get()) : nullptr;
+  });
 }
 
 std::string TextureCache::fileOf(const Texture* texture) const {
-  const auto found = files_.find(texture);
-  return found != files_.end() ? found->second : "";
+  return textures_.fileOf(texture);
 }
 
 void TextureCache::clear() {
   textures_.clear();
-  files_.clear();
-  failed_.clear();
 }
 
 }  // namespace engine

@@ -6,14 +6,11 @@
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
 #pragma once
 
-#include <GLES2/gl2.h>
-
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/base/resource_cache.h"
 
 namespace engine {
 
@@ -29,7 +26,7 @@ class Texture final : public Ref {
   // An empty RGBA texture for a render target; its rows are stored bottom-up.
   bool initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize);
 
-  GLuint id() const { return texture_; }
+  unsigned id() const { return texture_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   Size contentSize() const { return contentSize_; }
@@ -43,7 +40,7 @@ class Texture final : public Ref {
  private:
   bool allocate(int pixelWidth, int pixelHeight, const void* pixels);
 
-  GLuint texture_ = 0;
+  unsigned texture_ = 0;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   Size contentSize_;
@@ -63,9 +60,7 @@ class TextureCache final {
   void clear();
 
  private:
-  std::unordered_map<std::string, RefPtr<Texture>> textures_;
-  std::unordered_map<const Texture*, std::string> files_;
-  std::unordered_set<std::string> failed_;
+  ResourceCache<Texture> textures_{"image"};
 };
 
 }  // namespace engine

@@ -7,13 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/base/resource_cache.h"
 #include "engine/base/unicode.h"
 #include "engine/render/image.h"
 
@@ -61,18 +60,8 @@ int pixels(FT_Pos position) {
 }  // namespace
 
 TrueTypeFont* TrueTypeFont::load(const std::string& file) {
-  static std::unordered_map<std::string, RefPtr<TrueTypeFont>> fonts;
-  static std::unordered_set<std::string> failed;
-  if (const auto found = fonts.find(file); found != fonts.end()) return found->second.get();
-  if (failed.contains(file)) return nullptr;
-  TrueTypeFont* font = make<TrueTypeFont>(file);
-  if (!font) {
-    warn("cannot load font '" + file + "'");
-    failed.insert(file);
-    return nullptr;
-  }
-  fonts.emplace(file, font);
-  return font;
+  static ResourceCache<TrueTypeFont> fonts("font");
+  return fonts.get(file, [&file] { return make<TrueTypeFont>(file); });
 }
 
 bool TrueTypeFont::init(const std::string& file) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/unicode.h"
-#include "engine/director.h"
+#include "engine/base/window_metrics.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
@@ -55,7 +55,7 @@ void Label::layout() {
 }
 
 void Label::layoutTrueType() {
-  RefPtr<Image> image(trueType_->rasterize(text_, fontSize_, Director::instance().contentScaleFactor()));
+  RefPtr<Image> image(trueType_->rasterize(text_, fontSize_, windowMetrics().contentScaleFactor()));
   if (!image) return;
   const Size size{static_cast<float>(image->width()) / image->pixelsPerPoint(),
                   static_cast<float>(image->height()) / image->pixelsPerPoint()};

@@ -1,7 +1,7 @@
 // Full-window layers and colour layers.
 #include "engine/scene/layer.h"
 
-#include "engine/director.h"
+#include "engine/base/window_metrics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -10,12 +10,12 @@ namespace engine {
 bool Layer::init() {
   ignoreAnchorPointForPosition_ = true;
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(Director::instance().winSize());
+  setContentSize(windowMetrics().winSize());
   return true;
 }
 
 bool ColorLayer::init(Color4B color) {
-  const Size window = Director::instance().winSize();
+  const Size window = windowMetrics().winSize();
   return init(color, window.width, window.height);
 }
 

@@ -95,17 +95,17 @@ constexpr NumberKey kNumberKeys[] = {
 constexpr std::string_view kIgnoredKeys[] = {"configName", "emissionRate", "rotationIsDir", "yCoordFlipped"};
 
 // The blend factors glBlendFunc accepts.
-constexpr std::array<GLenum, 11> kBlendFactors = {GL_ZERO,
-                                                  GL_ONE,
-                                                  GL_SRC_COLOR,
-                                                  GL_ONE_MINUS_SRC_COLOR,
-                                                  GL_SRC_ALPHA,
-                                                  GL_ONE_MINUS_SRC_ALPHA,
-                                                  GL_DST_ALPHA,
-                                                  GL_ONE_MINUS_DST_ALPHA,
-                                                  GL_DST_COLOR,
-                                                  GL_ONE_MINUS_DST_COLOR,
-                                                  GL_SRC_ALPHA_SATURATE};
+constexpr std::array kBlendFactors = {BlendFactor::Zero,
+                                      BlendFactor::One,
+                                      BlendFactor::SourceColor,
+                                      BlendFactor::OneMinusSourceColor,
+                                      BlendFactor::SourceAlpha,
+                                      BlendFactor::OneMinusSourceAlpha,
+                                      BlendFactor::DestinationAlpha,
+                                      BlendFactor::OneMinusDestinationAlpha,
+                                      BlendFactor::DestinationColor,
+                                      BlendFactor::OneMinusDestinationColor,
+                                      BlendFactor::SourceAlphaSaturate};
 
 void note(Description& d, std::string problem) {
   if (d.problems.size() < kMaxProblems)
@@ -165,10 +165,10 @@ std::optional<int> checkedInteger(Description& d, std::string_view key, const pu
   return static_cast<int>(*read);
 }
 
-std::optional<GLenum> blendFactor(Description& d, std::string_view key, const pugi::xml_node& value) {
+std::optional<BlendFactor> blendFactor(Description& d, std::string_view key, const pugi::xml_node& value) {
   const std::optional<double> read = number(value);
-  for (const GLenum factor : kBlendFactors)
-    if (read && *read == factor) return factor;
+  for (const BlendFactor factor : kBlendFactors)
+    if (read && *read == static_cast<double>(factor)) return factor;
   note(d, std::string(key) + " is not a blend factor");
   return std::nullopt;
 }

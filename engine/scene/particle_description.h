@@ -48,7 +48,7 @@ struct ParticleDescription {
   Color4F finishColor{1, 1, 1, 1}, finishColorVariance;
   Vec2 sourcePosition, sourcePositionVariance;
   // As the file gives them; the system adapts them to premultiplied textures.
-  BlendFunc blend{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+  BlendFunc blend{BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha};
 
   // Gravity mode.
   Vec2 gravity;

@@ -79,7 +79,7 @@ void ParticleSystem::setUp(ParticleDescription description, const std::string& n
   // A system that can never emit has finished emitting: one that removes itself goes at once.
   active_ = description_.emissionRate() > 0;
   blend_ = description_.blend;
-  if (blend_.source == GL_SRC_ALPHA) blend_.source = GL_ONE;
+  if (blend_.source == BlendFactor::SourceAlpha) blend_.source = BlendFactor::One;
   particles_.reserve(static_cast<size_t>(description_.maxParticles));
 }
 

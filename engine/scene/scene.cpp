@@ -1,14 +1,14 @@
 // Scenes: full-window roots.
 #include "engine/scene/scene.h"
 
-#include "engine/director.h"
+#include "engine/base/window_metrics.h"
 
 namespace engine {
 
 bool Scene::init() {
   ignoreAnchorPointForPosition_ = true;
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(Director::instance().winSize());
+  setContentSize(windowMetrics().winSize());
   return true;
 }
 

@@ -5,32 +5,14 @@
 //   if (HitDetectHelper::hitTest(card, pointInParent)) ...
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/scene/node.h"
+#include "engine/render/pixel_probe.h"
 
 namespace engine {
 class RenderTarget;
 class Sprite;
 }  // namespace engine
-
-// Reads the one pixel at (0, 0) of whatever framebuffer is bound when the renderer reaches it.
-class HitDetectHelperNode final : public engine::Node {
- public:
-  static HitDetectHelperNode* create() { return engine::make<HitDetectHelperNode>(); }
-
-  void clear() { pixel_ = {}; }
-  const std::array<uint8_t, 4>& pixel() const { return pixel_; }
-
-  void draw(engine::Renderer& renderer, const engine::AffineTransform& transform) override;
-  void onDraw();
-
- private:
-  std::array<uint8_t, 4> pixel_{};
-};
 
 class HitDetectHelper final {
  public:
@@ -42,5 +24,5 @@ class HitDetectHelper final {
  private:
   // Made on first use and kept.
   static engine::RefPtr<engine::RenderTarget> s_target;
-  static engine::RefPtr<HitDetectHelperNode> s_reader;
+  static engine::PixelProbe s_probe;
 };

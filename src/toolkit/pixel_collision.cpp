@@ -1,8 +1,6 @@
 // The pixel-accurate hit tests: one off-screen pass of the sprite alone and a read-back through the queue.
 #include "toolkit/pixel_collision.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -38,34 +36,6 @@ std::pair<int, int> windowPoints() {
 
 std::unique_ptr<PixelCollision> PixelCollision::s_instance;
 
-PixelReaderNode* PixelReaderNode::create(engine::Vec2 readPoint) {
-  return engine::make<PixelReaderNode>(readPoint);
-}
-
-bool PixelReaderNode::init(engine::Vec2 readPoint) {
-  if (!Node::init()) return false;
-  readPoint_ = readPoint;
-  setReadSize({1, 1});
-  return true;
-}
-
-void PixelReaderNode::setReadSize(engine::Size size) {
-  if (readSize_.width * readSize_.height < size.width * size.height)
-    buffer_.assign(static_cast<size_t>(size.width * 4 * size.height), 0);
-  readSize_ = size;
-}
-
-void PixelReaderNode::draw(engine::Renderer& renderer, const engine::AffineTransform& /*transform*/) {
-  renderer.addCustom(globalZOrder(), [this] { onDraw(); });
-}
-
-void PixelReaderNode::onDraw() {
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(static_cast<GLint>(readPoint_.x), static_cast<GLint>(readPoint_.y),
-               static_cast<GLsizei>(readSize_.width), static_cast<GLsizei>(readSize_.height), GL_RGBA,
-               GL_UNSIGNED_BYTE, buffer_.data());
-}
-
 PixelCollision* PixelCollision::getInstance() {
   if (!s_instance) s_instance = std::make_unique<PixelCollision>(Token{});
   return s_instance.get();
@@ -76,8 +46,7 @@ void PixelCollision::destroyInstance() {
 }
 
 PixelCollision::PixelCollision(Token)
-    : program_(engine::GLProgram::createWithFiles(kVertexShaderFile, kFragmentShaderFile)),
-      reader_(PixelReaderNode::create({0, 0})) {
+    : program_(engine::GLProgram::createWithFiles(kVertexShaderFile, kFragmentShaderFile)) {
   windowTarget();
 }
 
@@ -115,15 +84,11 @@ bool PixelCollision::collidesWithPoint(engine::Sprite* sprite, engine::Vec2 poin
   target->begin(kTransparent, area);
   renderer.addColorMask(z, true, false, false, true);
   const engine::Vec2 saved = visitAlone(sprite);
-  reader_->setGlobalZOrder(z);
-  reader_->setReadPoint(pixel);
-  reader_->setReadSize({1, 1});
-  target->visit(reader_.get());
+  probe_.queueRead(renderer, z, static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1);
   target->end();
   renderer.executeNow();
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   sprite->setPosition(saved);
-  return reader_->buffer()[0] != 0;
+  return probe_.pixelAt(0, 0).r != 0;
 }
 
 bool PixelCollision::collidesWithSprite(engine::Sprite* spriteA, engine::Sprite* spriteB) {
@@ -141,23 +106,21 @@ bool PixelCollision::collidesWithSprite(engine::Sprite* spriteA, engine::Sprite*
   if (!boxesMeet || !pixelPerfect || !target) return boxesMeet;
 
   const engine::Rect area = getIntersection(boxA, boxB);
-  const auto pixels = static_cast<unsigned>(area.size.width * area.size.height);
+  engine::Renderer& renderer = engine::Renderer::instance();
   target->begin(kTransparent);
   const engine::Vec2 savedA = renderSprite(spriteA, true);
   const engine::Vec2 savedB = renderSprite(spriteB, false);
-  reader_->setReadPoint(area.origin);
-  reader_->setReadSize(area.size);
-  std::fill_n(reader_->buffer(), static_cast<size_t>(area.size.width * 4 * area.size.height), uint8_t{0});
-  reader_->setGlobalZOrder(std::max(spriteA->globalZOrder(), spriteB->globalZOrder()));
-  target->visit(reader_.get());
+  probe_.queueRead(renderer, std::max(spriteA->globalZOrder(), spriteB->globalZOrder()),
+                   static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                   static_cast<int>(area.size.width), static_cast<int>(area.size.height));
   target->end();
-  engine::Renderer::instance().executeNow();
+  renderer.executeNow();
   resetSprite(spriteA, savedA);
   resetSprite(spriteB, savedB);
 
-  const uint8_t* pixel = reader_->buffer();
-  for (unsigned i = 0; i < pixels; ++i, pixel += 4)
-    if (pixel[0] != 0 && pixel[2] != 0 && pixel[3] > kOpaqueAlpha) return true;
+  const uint8_t* pixels = probe_.pixels();
+  for (size_t i = 0; i < probe_.byteCount(); i += 4)
+    if (pixels[i] != 0 && pixels[i + 2] != 0 && pixels[i + 3] > kOpaqueAlpha) return true;
   return false;
 }
 

@@ -8,14 +8,12 @@
 //   if (PixelCollision::getInstance()->collidesWithPoint(segment, touchInLayer)) ...
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
-#include "engine/scene/node.h"
+#include "engine/render/pixel_probe.h"
 
 namespace engine {
 class GLProgram;
@@ -25,36 +23,9 @@ class Sprite;
 
 class PolygonNode;
 
-// Reads a rectangle of pixels of whatever framebuffer is bound when the renderer reaches it.
-class PixelReaderNode final : public engine::Node {
- public:
-  static PixelReaderNode* create(engine::Vec2 readPoint);
-  bool init(engine::Vec2 readPoint);
-
-  // Window pixels, origin bottom-left.
-  void setReadPoint(engine::Vec2 point) { readPoint_ = point; }
-  engine::Vec2 readPoint() const { return readPoint_; }
-  // Grows the buffer when the new size needs more room; it never shrinks.
-  void setReadSize(engine::Size size);
-  engine::Size readSize() const { return readSize_; }
-  // RGBA, 4 bytes a pixel, bottom row first.
-  uint8_t* buffer() { return buffer_.data(); }
-  size_t bufferSize() const { return buffer_.size(); }
-
-  // Queues the read-back at the node's global z-order.
-  void draw(engine::Renderer& renderer, const engine::AffineTransform& transform) override;
-  // The read-back itself, run by the renderer.
-  void onDraw();
-
- private:
-  engine::Vec2 readPoint_;
-  engine::Size readSize_;
-  std::vector<uint8_t> buffer_;
-};
-
 class PixelCollision {
  public:
-  // The one instance, made on first use (the shader program, the window-sized target and the reader).
+  // The one instance, made on first use (the shader program and the window-sized target).
   static PixelCollision* getInstance();
   static void destroyInstance();
 
@@ -94,7 +65,7 @@ class PixelCollision {
 
   engine::RefPtr<engine::GLProgram> program_;
   engine::RefPtr<engine::RenderTarget> target_;
-  engine::RefPtr<PixelReaderNode> reader_;
+  engine::PixelProbe probe_;
 
   static std::unique_ptr<PixelCollision> s_instance;
 };

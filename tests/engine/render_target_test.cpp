@@ -1,8 +1,7 @@
-// Render targets: read-back upright, their own order and clear inside a frame, read-back by custom commands.
+// Render targets: read-back upright, their own order and clear inside a frame, pixel probes while bound.
 #include <gtest/gtest.h>
 
-#include <GLES2/gl2.h>
-
+#include "engine/render/pixel_probe.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/drawing.h"
@@ -82,19 +81,49 @@ TEST_F(RenderTargetTest, CustomCommandReadsThePixelWhileTheTargetIsBound) {
   // The point test of the tracing screens: mask to red and alpha, draw, read one pixel, all at once.
   RefPtr<RenderTarget> target(RenderTarget::create(100, 100));
   Sprite* sprite = solidSprite({200, 100, 50, 255}, {20, 20}, {30, 30});
-  uint8_t pixel[4] = {1, 1, 1, 1};
+  PixelProbe probe;
   target->begin({0, 0, 0, 0});
   Renderer::instance().addColorMask(0, true, false, false, true);
   target->visit(sprite);
-  Renderer::instance().addCustom(0,
-                                 [&pixel] { glReadPixels(30, 30, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel); });
+  probe.queueRead(Renderer::instance(), 0, 30, 30, 1, 1);
   target->end();
-  Renderer::instance().addColorMask(0, true, true, true, true);
   Renderer::instance().executeNow();
-  EXPECT_EQ(pixel[0], 200);
-  EXPECT_EQ(pixel[1], 0);
-  EXPECT_EQ(pixel[2], 0);
-  EXPECT_EQ(pixel[3], 255);
+  const Color4B pixel = probe.pixelAt(0, 0);
+  EXPECT_EQ(pixel.r, 200);
+  EXPECT_EQ(pixel.g, 0);
+  EXPECT_EQ(pixel.b, 0);
+  EXPECT_EQ(pixel.a, 255);
+}
+
+TEST_F(RenderTargetTest, ColourMaskEndsWithTheTargetItWasQueuedIn) {
+  // A hit test masks its pass to red and alpha: whatever is drawn after it has every channel again.
+  RefPtr<RenderTarget> masked(RenderTarget::create(40, 40));
+  RefPtr<RenderTarget> after(RenderTarget::create(40, 40));
+  masked->begin({0, 0, 0, 0});
+  Renderer::instance().addColorMask(0, true, false, false, true);
+  masked->visit(solidSprite(kGreen, {40, 40}, {20, 20}));
+  masked->end();
+  Renderer::instance().executeNow();
+  after->begin({0, 0, 0, 0});
+  after->visit(solidSprite(kGreen, {40, 40}, {20, 20}));
+  after->end();
+  Renderer::instance().executeNow();
+  EXPECT_EQ(RefPtr<Image>(masked->readImage())->pixelAt(20, 20), (Color4B{0, 0, 0, 255}));
+  EXPECT_EQ(RefPtr<Image>(after->readImage())->pixelAt(20, 20), kGreen);
+}
+
+TEST_F(RenderTargetTest, ProbeReadsARectangleBottomRowFirstAndNothingOutsideItsRange) {
+  RefPtr<RenderTarget> target(RenderTarget::create(40, 40));
+  PixelProbe probe;
+  target->begin({0, 0, 0, 0});
+  target->visit(solidSprite(kRed, {40, 2}, {20, 1}));  // the bottom two rows
+  probe.queueRead(Renderer::instance(), 0, 10, 0, 3, 4);
+  target->end();
+  Renderer::instance().executeNow();
+  ASSERT_EQ(probe.byteCount(), 3u * 4 * 4);
+  EXPECT_EQ(probe.pixelAt(2, 1), kRed);
+  EXPECT_EQ(probe.pixelAt(0, 2), kClear);
+  EXPECT_EQ(probe.pixelAt(3, 0), kClear);  // outside the rectangle read
 }
 
 TEST_F(RenderTargetTest, AreaLimitsClearAndDrawingToItself) {

@@ -1,7 +1,5 @@
 // The spoken clips as the game decodes them: each holds its words at a sane length, none clips, the clips of
 // one kind are equally loud, and every letter name ends before the tracing finish moves on to "for".
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/sound_decoder.h"
 #include "tracing/letter_tracing.h"
 
 namespace {
@@ -89,35 +90,23 @@ struct Decoded {
 class SpokenClips : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    decoder_ = std::make_unique<engine::SoundDecoder>();
+    ASSERT_TRUE(decoder_->isOpen());
   }
-  static void TearDownTestSuite() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  static void TearDownTestSuite() { decoder_.reset(); }
 
   static Decoded decode(const std::string& file) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Decoded decoded{rate, {}};
-    Mix_Chunk* chunk = Mix_LoadWAV((fs::path(PLUMVALE_RESOURCES) / file).c_str());
-    if (chunk == nullptr || format != AUDIO_S16SYS || channels < 1) {
-      ADD_FAILURE() << file << " does not decode: " << Mix_GetError();
-      if (chunk != nullptr) Mix_FreeChunk(chunk);
-      return decoded;
+    std::optional<engine::DecodedSound> sound =
+        decoder_->decode((fs::path(PLUMVALE_RESOURCES) / file).string());
+    if (!sound) {
+      ADD_FAILURE() << file << " does not decode";
+      return {};
     }
-    const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
-    const size_t frames = chunk->alen / sizeof(int16_t) / channels;
-    for (size_t frame = 0; frame < frames; ++frame) {
-      float sum = 0;
-      for (int channel = 0; channel < channels; ++channel) sum += pcm[frame * channels + channel];
-      decoded.samples.push_back(sum / channels / 32768.0f);
-    }
-    Mix_FreeChunk(chunk);
-    return decoded;
+    return {sound->rate, std::move(sound->samples)};
   }
+
+ private:
+  static inline std::unique_ptr<engine::SoundDecoder> decoder_;
 };
 
 double peakOf(const Decoded& clip) {

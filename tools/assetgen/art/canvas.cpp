@@ -15,6 +15,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "art/straight_alpha.h"
+
 namespace assetgen::art {
 
 namespace {
@@ -111,15 +113,7 @@ void Canvas::saveJpeg(const std::filesystem::path& file, int quality) const {
   std::vector<unsigned char> rgb(static_cast<size_t>(width_) * height_ * 3);
   for (int y = 0; y < height_; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < width_; ++x) {
-      const uint32_t pixel = row[x];
-      const unsigned alpha = pixel >> 24;
-      unsigned char* out = &rgb[(static_cast<size_t>(y) * width_ + x) * 3];
-      for (int channel = 0; channel < 3; ++channel) {
-        const unsigned value = (pixel >> (16 - 8 * channel)) & 0xff;
-        out[channel] = static_cast<unsigned char>(alpha == 0 ? 0 : std::min(255u, value * 255 / alpha));
-      }
-    }
+    for (int x = 0; x < width_; ++x) straightRgb(row[x], &rgb[(static_cast<size_t>(y) * width_ + x) * 3]);
   }
   if (stbi_write_jpg(file.c_str(), width_, height_, 3, rgb.data(), quality) == 0) {
     throw std::runtime_error("cannot write " + file.string());

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "art/straight_alpha.h"
+
 namespace assetgen::tracing_art {
 
 namespace {
@@ -30,20 +32,11 @@ void putChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
                static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
-// Cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA.
+// PNG wants straight RGBA.
 void straightRow(const uint32_t* pixels, int width, unsigned char* out) {
   for (int x = 0; x < width; ++x, out += 4) {
-    const uint32_t pixel = pixels[x];
-    const unsigned alpha = pixel >> 24;
-    if (alpha == 0) {
-      out[0] = out[1] = out[2] = out[3] = 0;
-      continue;
-    }
-    for (int channel = 0; channel < 3; ++channel) {
-      const unsigned value = (pixel >> (16 - 8 * channel)) & 0xff;
-      out[channel] = static_cast<unsigned char>((value * 255 + alpha / 2) / alpha);
-    }
-    out[3] = static_cast<unsigned char>(alpha);
+    art::straightRgb(pixels[x], out);
+    out[3] = static_cast<unsigned char>(pixels[x] >> 24);
   }
 }
 
