@@ -25,8 +25,9 @@ constexpr int kSplashAndFade = 4 * 60 + 2;
 constexpr int kFade = 60 + 2;
 // From the last segment to the finish fully shown: its second's pause and the reward's fade in.
 constexpr int kFinishShown = 90;
-// A finger's pace along a stroke, in design units between two moves.
+// A finger's pace along a stroke: design units between two moves, and moves within one frame.
 constexpr double kTraceStep = 4;
+constexpr int kMovesPerFrame = 3;
 
 struct WindowSize {
   int width;
@@ -124,6 +125,7 @@ class Walk {
 
   void traceStroke(Kind kind, tracing::StrokePath stroke) {
     game_.command("down " + windowPoint(kind, stroke[0].x, stroke[0].y));
+    int moves = 0;
     for (size_t i = 1; i < stroke.size(); ++i) {
       const double dx = stroke[i].x - stroke[i - 1].x;
       const double dy = stroke[i].y - stroke[i - 1].y;
@@ -131,7 +133,7 @@ class Walk {
       for (int k = 1; k <= steps; ++k) {
         game_.command("move " +
                       windowPoint(kind, stroke[i - 1].x + dx * k / steps, stroke[i - 1].y + dy * k / steps));
-        step(1);
+        if (++moves % kMovesPerFrame == 0) step(1);
       }
     }
     game_.command("up " + windowPoint(kind, stroke.back().x, stroke.back().y));
