@@ -1,8 +1,11 @@
-# The two commands of the README, and the benchmarks. Each installs what is missing first.
+# The two commands of the README, the benchmarks, installing and packaging. Each installs what is missing
+# first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Where `make install` puts the game; cmake's own default (/usr/local) when empty. DESTDIR is honoured.
+PREFIX ?=
 
-.PHONY: play test bench build deps format clean
+.PHONY: play test bench sheets build deps format clean install deb
 
 play: build
 	./$(BUILD)/plumvale
@@ -13,9 +16,20 @@ test: build
 bench: build
 	./$(BUILD)/bench/plumvale_bench
 
+# Every screen shot by the game at three window sizes, one tiled sheet a size, in $(BUILD)/contact_sheets.
+sheets: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./$(BUILD)/tests/contact_sheets $(BUILD)/contact_sheets \
+	  1024x768 1920x1080 768x1024
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix $(PREFIX))
+
+deb: build
+	cmake --build $(BUILD) --target deb
 
 deps:
 	./scripts/install-deps.sh
