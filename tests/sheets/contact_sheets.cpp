@@ -25,6 +25,8 @@ constexpr int kSplashAndFade = 4 * 60 + 2;
 constexpr int kFade = 60 + 2;
 // From the last segment to the finish fully shown: its second's pause and the reward's fade in.
 constexpr int kFinishShown = 90;
+// The matching cards and the phonics pictures pop in after their board comes.
+constexpr int kPopIn = 120;
 // A finger's pace along a stroke: design units between two moves, and moves within one frame.
 constexpr double kTraceStep = 4;
 constexpr int kMovesPerFrame = 3;
@@ -174,6 +176,18 @@ void walkEveryScreen(Walk& walk) {
   walk.shot("tracing_number_done");
   walk.back("NumberSelection");
   walk.back("NumberLevelScreen");
+  walk.tap("numberMenu_btn_2.png", "MatchingView");
+  walk.step(kPopIn);
+  walk.shot("matching_numbers");
+  walk.back("NumberLevelScreen");
+  walk.tap("numberMenu_btn_4.png", "NumberPhonicLevelScreen");
+  walk.shot("chooser_number_phonics");
+  walk.tap("phonicNumber_3.png", "NumberPhoniceScreen");
+  walk.step(kPopIn);
+  walk.shot("phonics_number");
+  // The board screens leave by their button only.
+  walk.tap("btn_back.png", "NumberPhonicLevelScreen");
+  walk.back("NumberLevelScreen");
   walk.back("MainLevelScreen");
   walk.tap("levelBtn_1.png", "AbcLevelScreen");
   walk.shot("hub_letters");
@@ -195,6 +209,23 @@ void walkEveryScreen(Walk& walk) {
   walk.trace(Kind::Small, kSmall, tracing::strokeCount(Kind::Small, kSmall));
   walk.step(kFinishShown);
   walk.shot("tracing_small_done");
+  walk.back("AbcSelection");
+  walk.back("AbcLevelScreen");
+  walk.tap("abcMenu_btn_3.png", "AbcPhonicLevelScreen");
+  walk.shot("chooser_letter_phonics");
+  walk.tap("p_level_alpha_2.png", "AbcPhoniceScreen");
+  walk.step(kPopIn);
+  walk.shot("phonics_letter");
+  // The board screens leave by their button only.
+  walk.tap("btn_back.png", "AbcPhonicLevelScreen");
+  walk.back("AbcLevelScreen");
+  walk.tap("abcMenu_btn_4.png", "MatchingView");
+  walk.step(kPopIn);
+  walk.shot("matching_pictures");
+  walk.back("AbcLevelScreen");
+  walk.tap("abcMenu_btn_5.png", "MatchingView");
+  walk.step(kPopIn);
+  walk.shot("matching_letters");
 }
 
 bool readPicture(const std::filesystem::path& file, engine::Image& image) {
