@@ -163,6 +163,13 @@ void walkEveryScreen(Walk& walk) {
   walk.back();
   walk.tap("btn_play.png", "MainLevelScreen");
   walk.shot("hub_top");
+  walk.tap("levelBtn_3.png", "TestLevelScreen");
+  walk.shot("test_menu_animal");
+  walk.tap("btn_test_animal.png", "SpellingTest");
+  walk.step(kPopIn);
+  walk.shot("spelling_animal");
+  walk.back("TestLevelScreen");
+  walk.back("MainLevelScreen");
   walk.tap("levelBtn_2.png", "NumberLevelScreen");
   walk.shot("hub_numbers");
   walk.tap("numberMenu_btn_1.png", "NumberSelection");
