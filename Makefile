@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the game; cmake's own default (/usr/local) when empty. DESTDIR is honoured.
 PREFIX ?=
 
-.PHONY: play test bench build deps format clean install deb
+.PHONY: play test bench sheets build deps format clean install deb
 
 play: build
 	./$(BUILD)/plumvale
@@ -15,6 +15,11 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/plumvale_bench
+
+# Every screen shot by the game at three window sizes, one tiled sheet a size, in $(BUILD)/contact_sheets.
+sheets: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./$(BUILD)/tests/contact_sheets $(BUILD)/contact_sheets \
+	  1024x768 1920x1080 768x1024
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
