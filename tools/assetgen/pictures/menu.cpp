@@ -69,7 +69,8 @@ constexpr std::array kPlanks{
     Plank{170, 242, 109, 252, Icon::Share, palette::blue, "Share"},
     Plank{168, 180, 113, 182, Icon::Info, palette::purple, "About"},
 };
-constexpr int kPlankW = 190, kPlankH = 54, kIconSide = 54;
+// The top planks stand 53 tree pixels apart, the Rate and Share icons 52: at 50 they leave a gap.
+constexpr int kPlankW = 190, kPlankH = 50, kIconSide = 50;
 constexpr double kExitX = 77, kExitY = 213;
 constexpr int kExitW = 150, kExitH = 124, kExitRopes = 34;
 
