@@ -12,6 +12,8 @@ packages=(
   libcairo2-dev librsvg2-dev festival festival-dev festvox-us-slt-hts libmp3lame-dev fonts-sil-andika
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth default-jdk-headless
+  # installing and packaging: the .deb's dependencies, and the checks of the desktop files and the package
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -18,12 +18,14 @@
 #include "host/game_entry.h"
 #include "host/host_methods.h"
 #include "host/options.h"
+#include "host/resources.h"
 #include "host/run_loop.h"
 #include "host/session.h"
 
 namespace {
 
 constexpr int kStatusBadCommandLine = 2;
+constexpr int kStatusNoResources = 2;
 constexpr int kStatusNoWindow = 1;
 
 int refuse(const std::string& error) {
@@ -37,14 +39,6 @@ std::string executableDir() {
   return error ? std::string(".") : self.parent_path().string();
 }
 
-std::string resourceDir(const host::Options& options) {
-  if (!options.resources.empty()) return options.resources;
-  const auto candidates = host::defaultResourceDirs(executableDir());
-  for (const std::string& dir : candidates)
-    if (std::filesystem::is_directory(dir)) return dir;
-  return candidates.front();
-}
-
 // Answers get standard output to themselves: whatever else writes there (a library's chatter) goes to
 // standard error instead.
 std::FILE* takeStandardOutput() {
@@ -53,8 +47,8 @@ std::FILE* takeStandardOutput() {
   return fdopen(answers, "w");
 }
 
-void setUpServices(const host::Options& options) {
-  engine::setResourceRoot(resourceDir(options));
+void setUpServices(const host::Options& options, const std::string& resources) {
+  engine::setResourceRoot(resources);
   engine::Store::instance().open(
       options.dataDir.empty() ? host::defaultDataDir([](const char* name) { return std::getenv(name); })
                               : options.dataDir);
@@ -92,9 +86,14 @@ int main(int argc, char** argv) {
     script.open(options.script);
     if (!script) return refuse("cannot read the script '" + options.script + "'");
   }
+  const host::ResourceLookup resources = host::findResources(options.resources, executableDir());
+  if (!resources.error.empty()) {
+    std::fprintf(stderr, "plumvale: %s\n", resources.error.c_str());
+    return kStatusNoResources;
+  }
   std::FILE* answers = options.automated() ? takeStandardOutput() : nullptr;
 
-  setUpServices(options);
+  setUpServices(options, resources.folder);
   host::GameEntry entry = host::makeGameEntry();
   const std::unique_ptr<engine::Window> window = engine::Window::open(windowOptions(options, entry.surface));
   if (!window) return kStatusNoWindow;

@@ -6,10 +6,6 @@
 #include <string_view>
 #include <type_traits>
 
-#ifndef PLUMVALE_INSTALL_RESOURCES
-#define PLUMVALE_INSTALL_RESOURCES "/usr/local/share/plumvale/resources"
-#endif
-
 namespace host {
 
 namespace {
@@ -155,8 +151,8 @@ std::string usage() {
          "  --size WxH         window size in points (default 1024x768)\n"
          "  --content-scale F  drawable pixels per point\n"
          "  --fullscreen       start in fullscreen (F11 toggles it)\n"
-         "  --resources DIR    the game's pictures, sounds and fonts (default: resources/ next to the "
-         "program)\n"
+         "  --resources DIR    the game's pictures, sounds and fonts (default: resources/ beside the "
+         "program, else ../share/plumvale from it)\n"
          "  --data-dir DIR     where the store lives (default: $XDG_DATA_HOME/plumvale or "
          "~/.local/share/plumvale)\n"
          "  --fast             every frame is exactly 1/60 s, as fast as the machine can\n"
@@ -173,10 +169,6 @@ std::string defaultDataDir(const std::function<const char*(const char*)>& enviro
   if (const char* home = environment("HOME"); home && *home)
     return std::string(home) + "/.local/share/plumvale";
   return "plumvale";
-}
-
-std::vector<std::string> defaultResourceDirs(const std::string& executableDir) {
-  return {executableDir + "/resources", PLUMVALE_INSTALL_RESOURCES};
 }
 
 }  // namespace host

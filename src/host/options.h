@@ -15,7 +15,7 @@ struct Options {
   int height = 768;
   std::optional<float> contentScale;  // drawable pixels per point; the platform's own when absent
   bool fullscreen = false;
-  std::string resources;  // empty: next to the executable, then the install location
+  std::string resources;  // empty: looked for beside the program (host/resources.h)
   std::string dataDir;    // empty: the user's data directory
   bool fast = false;      // every frame exactly 1/60 s, as fast as the machine can
   std::optional<uint64_t> seed;
@@ -42,8 +42,5 @@ std::string usage();
 // $HOME/.local/share/plumvale, else the working directory. `environment` reads a variable (nullptr when
 // unset), so tests can pass their own.
 std::string defaultDataDir(const std::function<const char*(const char*)>& environment);
-
-// The resource folders to try in order when --resources is not given.
-std::vector<std::string> defaultResourceDirs(const std::string& executableDir);
 
 }  // namespace host

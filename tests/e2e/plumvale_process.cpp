@@ -34,8 +34,8 @@ std::string readFile(const std::string& path) {
 
 // Spawns the binary with its standard streams on the given descriptors; `closeInChild` are the parent's
 // ends of the pipes.
-pid_t spawn(const std::vector<std::string>& arguments, int input, int output, const std::string& errorFile,
-            const std::vector<int>& closeInChild) {
+pid_t spawn(const std::string& binary, const std::vector<std::string>& arguments, int input, int output,
+            const std::string& errorFile, const std::vector<int>& closeInChild) {
   // A child that dies while we write must fail the test, not kill the test binary.
   std::signal(SIGPIPE, SIG_IGN);
   posix_spawn_file_actions_t actions;
@@ -46,7 +46,7 @@ pid_t spawn(const std::vector<std::string>& arguments, int input, int output, co
                                    0644);
   for (int fd : closeInChild) posix_spawn_file_actions_addclose(&actions, fd);
 
-  std::vector<std::string> all{PLUMVALE_BINARY};
+  std::vector<std::string> all{binary};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& argument : all) argv.push_back(argument.data());
@@ -55,7 +55,7 @@ pid_t spawn(const std::vector<std::string>& arguments, int input, int output, co
   pid_t pid = -1;
   const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw std::runtime_error("cannot start " PLUMVALE_BINARY);
+  if (error != 0) throw std::runtime_error("cannot start " + binary);
   return pid;
 }
 
@@ -87,13 +87,15 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-PlumvaleProcess::PlumvaleProcess(const std::vector<std::string>& arguments, const std::string& dataDir)
+PlumvaleProcess::PlumvaleProcess(const std::vector<std::string>& arguments, const std::string& dataDir,
+                                 const std::string& binary)
     : dataDir_(dataDir.empty() ? scratch_.path() + "/data" : dataDir) {
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("cannot make pipes");
   std::vector<std::string> all{"--headless", "--control", "--data-dir", dataDir_};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  pid_ = spawn(all, toChild[0], fromChild[1], scratch_.path() + "/stderr.txt", {toChild[1], fromChild[0]});
+  pid_ = spawn(binary, all, toChild[0], fromChild[1], scratch_.path() + "/stderr.txt",
+               {toChild[1], fromChild[0]});
   close(toChild[0]);
   close(fromChild[1]);
   input_ = toChild[1];
@@ -165,12 +167,12 @@ std::string PlumvaleProcess::errorOutput() const {
   return readFile(scratch_.path() + "/stderr.txt");
 }
 
-RunResult runPlumvale(const std::vector<std::string>& arguments) {
+RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary) {
   TempDir scratch;
   const std::string outputFile = scratch.path() + "/stdout.txt";
   const int input = open("/dev/null", O_RDONLY);
   const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t pid = spawn(arguments, input, output, scratch.path() + "/stderr.txt", {});
+  const pid_t pid = spawn(binary, arguments, input, output, scratch.path() + "/stderr.txt", {});
   close(input);
   close(output);
   const int status = waitFor(pid);

@@ -29,8 +29,9 @@ class TempDir final {
 class PlumvaleProcess final {
  public:
   // Starts `plumvale --headless --control --data-dir DIR` followed by `arguments`; DIR is a fresh folder
-  // unless `dataDir` names one.
-  explicit PlumvaleProcess(const std::vector<std::string>& arguments = {}, const std::string& dataDir = "");
+  // unless `dataDir` names one. `binary` is the build tree's program unless an installed one is tested.
+  explicit PlumvaleProcess(const std::vector<std::string>& arguments = {}, const std::string& dataDir = "",
+                           const std::string& binary = PLUMVALE_BINARY);
   ~PlumvaleProcess();
   PlumvaleProcess(const PlumvaleProcess&) = delete;
   PlumvaleProcess& operator=(const PlumvaleProcess&) = delete;
@@ -72,6 +73,6 @@ struct RunResult {
 };
 
 // Runs plumvale with exactly these arguments, standard input closed, and waits for it to end.
-RunResult runPlumvale(const std::vector<std::string>& arguments);
+RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary = PLUMVALE_BINARY);
 
 }  // namespace e2e

@@ -121,10 +121,4 @@ TEST(HostOptions, DataDirFollowsTheBaseDirectoryRules) {
   }
 }
 
-TEST(HostOptions, ResourcesNextToTheProgramComeFirst) {
-  const auto dirs = host::defaultResourceDirs("/opt/plumvale/bin");
-  ASSERT_GE(dirs.size(), 2u);
-  EXPECT_EQ(dirs[0], "/opt/plumvale/bin/resources");
-}
-
 }  // namespace

@@ -1,14 +1,16 @@
-// Writes every asset file the game loads into the folder given on the command line.
+// Writes every asset file the game loads into the folder given on the command line; also the desktop icons.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string_view>
 #include <thread>
 
 #include "generator.h"
+#include "pictures/app_icon.h"
 #include "pictures/contact_sheet.h"
 
 namespace assetgen {
@@ -43,14 +45,34 @@ bool runAll(const std::filesystem::path& outputDir) {
   return !failed;
 }
 
+// assetgen --icons ICON_DIR [--svg] SIZE...
+int writeIcons(int argc, char** argv) {
+  std::vector<int> sizes;
+  bool svg = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--svg") {
+      svg = true;
+    } else if (const int size = std::atoi(argv[i]); size > 0) {
+      sizes.push_back(size);
+    } else {
+      std::fprintf(stderr, "assetgen: an icon size is a whole number of pixels, not '%s'\n", argv[i]);
+      return 2;
+    }
+  }
+  return assetgen::pictures::writeAppIcons(argv[2], sizes, svg);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--contact-sheet") {
     return assetgen::pictures::writeContactSheets(argv[2], argv[3]);
   }
+  if (argc >= 3 && std::string_view(argv[1]) == "--icons") return writeIcons(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_DIR | assetgen --contact-sheet RESOURCES_DIR SHEET_DIR\n");
+    std::fprintf(stderr,
+                 "usage: assetgen OUTPUT_DIR | assetgen --contact-sheet RESOURCES_DIR SHEET_DIR | "
+                 "assetgen --icons ICON_DIR [--svg] SIZE...\n");
     return 2;
   }
   const std::filesystem::path outputDir = argv[1];

@@ -2,6 +2,9 @@
 #include "art/canvas.h"
 
 #include <cairo-ft.h>
+#if CAIRO_HAS_SVG_SURFACE
+#include <cairo-svg.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -86,10 +89,17 @@ void setSource(cairo_t* cr, const Rgba& colour) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width),
-      height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
+    : Canvas(width, height, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+#if CAIRO_HAS_SVG_SURFACE
+Canvas::Canvas(int width, int height, const std::filesystem::path& svgFile)
+    : Canvas(width, height, cairo_svg_surface_create(svgFile.c_str(), width, height)) {
+  svgFile_ = svgFile;
+}
+#endif
+
+Canvas::Canvas(int width, int height, cairo_surface_t* surface)
+    : width_(width), height_(height), surface_(surface), cr_(cairo_create(surface_)) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
@@ -103,6 +113,14 @@ void Canvas::savePng(const std::filesystem::path& file) const {
   cairo_surface_flush(surface_);
   if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+void Canvas::saveSvg() {
+  cairo_surface_finish(surface_);
+  if (svgFile_.empty() || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot write " +
+                             (svgFile_.empty() ? "an SVG from a bitmap" : svgFile_.string()));
   }
 }
 

@@ -76,17 +76,31 @@ enum class VerticalCentre { Word, Ink };
 class Canvas final {
  public:
   Canvas(int width, int height);
+#if CAIRO_HAS_SVG_SURFACE
+  // A canvas that draws as vectors into an SVG file, which saveSvg() completes; shadows go in as embedded
+  // images.
+  Canvas(int width, int height, const std::filesystem::path& svgFile);
+#endif
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
+  int width() const {
+    return width_;
+  }
+  int height() const {
+    return height_;
+  }
+  cairo_t* cr() const {
+    return cr_;
+  }
+  cairo_surface_t* surface() const {
+    return surface_;
+  }
 
   void savePng(const std::filesystem::path& file) const;
   void saveJpeg(const std::filesystem::path& file, int quality = 85) const;
+  void saveSvg();
 
   // Path builders: each starts a new sub-path and leaves it for fill()/outline().
   void roundedRect(double x, double y, double w, double h, double radius);
@@ -120,8 +134,11 @@ class Canvas final {
  private:
   void textPath(const std::string& text, double x, double y, double size, VerticalCentre centre);
 
+  Canvas(int width, int height, cairo_surface_t* surface);
+
   int width_;
   int height_;
+  std::filesystem::path svgFile_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };

@@ -25,6 +25,8 @@ constexpr const char* kSourceFont = "/usr/share/fonts/truetype/andika/Andika-Bol
 constexpr const char* kGameFont = "aachenb.ttf";
 constexpr const char* kBitmapFont = "font.fnt";
 constexpr const char* kBitmapPage = "font_0.png";
+// A rendering of the font is a modified version under the OFL, which may not carry the reserved name Andika.
+constexpr const char* kBitmapFace = "Plumvale Letters";
 
 constexpr int kPixelSize = 64;
 constexpr int kOutline = 4;  // pixels of dark edge round every letter, so white text reads on any picture
@@ -157,7 +159,7 @@ void writeDescription(const FreeType& ft, const std::vector<Glyph>& glyphs, int 
   }
   const int lineHeight = base + descent + kLineGap;
   std::ofstream out(file);
-  out << "info face=\"" << ft.face->family_name << "\" size=" << kPixelSize
+  out << "info face=\"" << kBitmapFace << "\" size=" << kPixelSize
       << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing="
       << kSpacing << ',' << kSpacing << " outline=" << kOutline << '\n';
   out << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << kPageWidth
