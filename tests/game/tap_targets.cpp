@@ -56,9 +56,9 @@ void collect(const engine::Node& node, const std::string& place, std::map<std::s
 }
 
 std::string globalsNow() {
-  std::string text = "whichGame=" + std::to_string(whichGame) + " whichNumber=" + std::to_string(whichNumber) +
-                     " isSound=" + std::to_string(isSound) + " isMusic=" + std::to_string(isMusic) +
-                     " randStartNo=" + std::to_string(randStartNo) +
+  std::string text = "whichGame=" + std::to_string(whichGame) +
+                     " whichNumber=" + std::to_string(whichNumber) + " isSound=" + std::to_string(isSound) +
+                     " isMusic=" + std::to_string(isMusic) + " randStartNo=" + std::to_string(randStartNo) +
                      " isWordMatching=" + std::to_string(isWordMatching) + " spTest=" + spTest;
   return text;
 }
@@ -89,8 +89,8 @@ bool Answer::clicks() const {
 }
 
 std::string describe(const Answer& answer) {
-  return "{screen " + answer.screen + "; events " + join(answer.events) + "; " + answer.globals + "; pulsed " +
-         join(answer.pulsed) + "; laid over " + join(answer.added) + "}";
+  return "{screen " + answer.screen + "; events " + join(answer.events) + "; " + answer.globals +
+         "; pulsed " + join(answer.pulsed) + "; laid over " + join(answer.added) + "}";
 }
 
 Answer TapTest::tapAndListen(engine::Vec2 point, const std::vector<Picture>& pictures) {
