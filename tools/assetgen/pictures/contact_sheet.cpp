@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/canvas.h"
@@ -577,10 +578,10 @@ int writeContactSheets(const std::filesystem::path& resources, const std::filesy
       {"splash", [](Sheet& s) { plainScreen(s, "splash_bg.jpg", false); }},
   };
   for (const auto& screen : screens) {
-    for (const double width : {kDesignW, 1366.0}) {
+    // 4:3, 16:9 and 21:9 at the design height.
+    for (const auto& [width, suffix] : {std::pair{kDesignW, ""}, {1366.0, "_wide"}, {1792.0, "_ultrawide"}}) {
       Sheet sheet(resources, width);
       screen.build(sheet);
-      const std::string suffix = width == kDesignW ? "" : "_wide";
       sheet.render(outputDir / (std::string(screen.name) + suffix + ".png"));
     }
   }
