@@ -6,11 +6,17 @@
 
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "phonics/abc_phonic_level_screen.h"
+#include "phonics/abc_phonice_screen.h"
+#include "phonics/number_phonic_level_screen.h"
+#include "phonics/number_phonice_screen.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "shell/splash_screen.h"
+#include "spelling/spelling_test.h"
+#include "spelling/test_level_screen.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
@@ -38,14 +44,14 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::AbcdCapital, &AbcdCapital::createScene},
     {Route::AbcdSmall, &AbcdSmall::createScene},
     {Route::numberTraceing, &numberTraceing::createScene},
-    {Route::AbcPhonicLevelScreen, nullptr},
-    {Route::AbcPhoniceScreen, nullptr},
-    {Route::NumberPhonicLevelScreen, nullptr},
-    {Route::NumberPhoniceScreen, nullptr},
+    {Route::AbcPhonicLevelScreen, &AbcPhonicLevelScreen::createScene},
+    {Route::AbcPhoniceScreen, &AbcPhoniceScreen::createScene},
+    {Route::NumberPhonicLevelScreen, &NumberPhonicLevelScreen::createScene},
+    {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
     {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, nullptr},
-    {Route::TestLevelScreen, nullptr},
-    {Route::SpellingTest, nullptr},
+    {Route::TestLevelScreen, &TestLevelScreen::createScene},
+    {Route::SpellingTest, &SpellingTest::createScene},
     {Route::TestView, nullptr},
     {Route::SequenceGame, nullptr},
     {Route::None, nullptr},

@@ -2,11 +2,9 @@
 #include "shell/abc_level_screen.h"
 
 #include "app/globals.h"
+#include "shell/menu_layouts.h"
 
 namespace {
-
-constexpr engine::Vec2 kPictures[] = {{175, 590}, {512, 590}, {849, 590}, {175, 308}, {512, 308}, {849, 308}};
-constexpr engine::Vec2 kCaptions[] = {{175, 470}, {512, 475}, {849, 458}, {175, 166}, {512, 185}, {849, 171}};
 
 constexpr GridAction kActions[] = {
     {[] { whichGame = kCapitalTracing; }, Route::AbcSelection},
@@ -34,10 +32,10 @@ constexpr FrameTable kTable{.background = "bg.jpg",
                             .bannerAt = {512, 700},
                             .backTest = BackTest::AfterGrid,
                             .parent = Route::MainLevelScreen,
-                            .grid = {.pictureFormat = "abcMenu_btn_%d.png",
-                                     .pictures = kPictures,
-                                     .captionFormat = "abcMenu_name_%d.png",
-                                     .captions = kCaptions,
+                            .grid = {.pictureFormat = kLetterHub.pictureFormat,
+                                     .pictures = kLetterHub.pictures,
+                                     .captionFormat = kLetterHub.captionFormat,
+                                     .captions = kLetterHub.captions,
                                      .idlePulse = true,
                                      .pulse = TapPulse::Picture,
                                      .burst = true,

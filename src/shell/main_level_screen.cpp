@@ -2,11 +2,9 @@
 #include "shell/main_level_screen.h"
 
 #include "app/globals.h"
+#include "shell/menu_layouts.h"
 
 namespace {
-
-constexpr engine::Vec2 kPictures[] = {{206, 610}, {554, 619}, {882, 612}, {189, 293}, {579, 300}, {903, 304}};
-constexpr engine::Vec2 kCaptions[] = {{212, 481}, {561, 486}, {893, 486}, {199, 148}, {578, 158}, {910, 164}};
 
 constexpr GridAction kActions[] = {
     {nullptr, Route::AbcLevelScreen},
@@ -22,10 +20,10 @@ constexpr FrameTable kTable{.background = "bg.jpg",
                             .backButton = "btn_home.png",
                             .backTest = BackTest::BeforeGrid,
                             .parent = Route::MainScreen,
-                            .grid = {.pictureFormat = "levelBtn_%d.png",
-                                     .pictures = kPictures,
-                                     .captionFormat = "levelBtnName_%d.png",
-                                     .captions = kCaptions,
+                            .grid = {.pictureFormat = kTopHub.pictureFormat,
+                                     .pictures = kTopHub.pictures,
+                                     .captionFormat = kTopHub.captionFormat,
+                                     .captions = kTopHub.captions,
                                      .idlePulse = true,
                                      .pulse = TapPulse::Caption,
                                      .burst = true,

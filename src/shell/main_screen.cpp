@@ -15,6 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "shell/exit_screen.h"
 #include "toolkit/feedback.h"
+#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr float kEffectsOn = 1.0f;
 constexpr FrameTable kTable{.background = "bg.jpg", .backButton = nullptr};
 
 constexpr engine::Vec2 kTitleBoardAt{512, 850};
-constexpr engine::Vec2 kTitleOnBoard{273, 79};
 constexpr float kTitlePulseScale = 1.2f;
 constexpr float kTitlePulseSeconds = 3.0f;
 constexpr float kSwingDegrees = 5.0f;
@@ -43,7 +43,6 @@ constexpr int kJumps = 2;
 
 constexpr float kTreeInset = 102;
 constexpr float kRightTreeY = -10;
-constexpr engine::Vec2 kExitOnTree{77, 213};
 
 constexpr engine::Vec2 kPlayAt{512, 434};
 constexpr float kPopScale = 1.5f;
@@ -52,41 +51,38 @@ constexpr float kSettleSeconds = 0.2f;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
 
-// A switch of the menu: the global it flips, its icon either way, and the volume it acts through.
+// A switch of the menu: the global it flips, its tree button, and the volume it acts through.
 struct Switch {
   bool* flag;
-  const char* iconOn;
-  const char* iconOff;
+  int button;
   void (engine::AudioPlayer::*setVolume)(float);
   float volumeOn;
 };
 
-constexpr Switch kMusicSwitch{&isMusic, "mainIcon_1.png", "mainIcon_1_1.png",
-                              &engine::AudioPlayer::setMusicVolume, kMusicOn};
-constexpr Switch kSoundSwitch{&isSound, "mainIcon_2.png", "mainIcon_2_1.png",
-                              &engine::AudioPlayer::setEffectsVolume, kEffectsOn};
+constexpr Switch kMusicSwitch{&isMusic, 1, &engine::AudioPlayer::setMusicVolume, kMusicOn};
+constexpr Switch kSoundSwitch{&isSound, 2, &engine::AudioPlayer::setEffectsVolume, kEffectsOn};
+
+std::string switchIcon(const Switch& toggle, bool on) {
+  return fileName(on ? kTreeIconFormat : kTreeIconOffFormat, toggle.button);
+}
 
 void flip(const Switch& toggle, engine::Sprite* icon) {
   const bool on = *toggle.flag;
-  icon->setTexture(on ? toggle.iconOff : toggle.iconOn);
+  icon->setTexture(switchIcon(toggle, !on));
   (engine::AudioPlayer::instance().*toggle.setVolume)(on ? 0.0f : toggle.volumeOn);
   *toggle.flag = !on;
 }
 
-// A button on the left tree and its icon, in the tree's own pixels, and what a touch on it does.
-struct TreeButton {
-  engine::Vec2 button;
-  engine::Vec2 icon;
-  void (*press)(engine::Sprite* icon);
+// What a touch on each button of the left tree does, given its icon.
+using Press = void (*)(engine::Sprite* icon);
+constexpr Press kTreePresses[] = {
+    [](engine::Sprite* icon) { flip(kMusicSwitch, icon); },
+    [](engine::Sprite* icon) { flip(kSoundSwitch, icon); },
+    [](engine::Sprite*) { engine::LinkOpener::instance().open(kStorePageAddress); },
+    [](engine::Sprite*) { BridgeClass::ShareAppLink(); },
+    [](engine::Sprite*) { engine::LinkOpener::instance().open(kAboutPageAddress); },
 };
-
-constexpr std::array<TreeButton, 5> kTreeButtons{{
-    {{187, 419}, {120, 422}, [](engine::Sprite* icon) { flip(kMusicSwitch, icon); }},
-    {{183, 366}, {119, 365}, [](engine::Sprite* icon) { flip(kSoundSwitch, icon); }},
-    {{183, 302}, {121, 304}, [](engine::Sprite*) { engine::LinkOpener::instance().open(kStorePageAddress); }},
-    {{170, 242}, {109, 252}, [](engine::Sprite*) { BridgeClass::ShareAppLink(); }},
-    {{168, 180}, {113, 182}, [](engine::Sprite*) { engine::LinkOpener::instance().open(kAboutPageAddress); }},
-}};
+static_assert(std::size(kTreePresses) == std::size(kTreeButtonPlaces));
 
 void restartMusic() {
   auto& audio = engine::AudioPlayer::instance();
@@ -149,13 +145,15 @@ void MainScreen::placeTrees() {
       createSprite(this, "tree_right.png", {layoutFromRight(kTreeInset), layoutY(kRightTreeY)}, 0, 0);
   rightTree_->setScale(baseScale());
   for (engine::Sprite* tree : {leftTree_, rightTree_}) tree->setAnchorPoint({0.5f, 0.0f});
-  for (size_t i = 0; i < kTreeButtons.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
-    treeButtons_[i] = createSprite(leftTree_, "mainButton_" + number + ".png", kTreeButtons[i].button, 0, 0);
-    treeIcons_[i] = createSprite(leftTree_, "mainIcon_" + number + ".png", kTreeButtons[i].icon, 0, 0);
+  for (size_t i = 0; i < std::size(kTreeButtonPlaces); ++i) {
+    const int number = static_cast<int>(i + 1);
+    treeButtons_[i] =
+        createSprite(leftTree_, fileName(kTreeButtonFormat, number), kTreeButtonPlaces[i].button, 0, 0);
+    treeIcons_[i] =
+        createSprite(leftTree_, fileName(kTreeIconFormat, number), kTreeButtonPlaces[i].icon, 0, 0);
   }
-  if (!isMusic) treeIcons_[0]->setTexture(kMusicSwitch.iconOff);
-  if (!isSound) treeIcons_[1]->setTexture(kSoundSwitch.iconOff);
+  if (!isMusic) treeIcons_[0]->setTexture(switchIcon(kMusicSwitch, false));
+  if (!isSound) treeIcons_[1]->setTexture(switchIcon(kSoundSwitch, false));
   exitButton_ = createSprite(rightTree_, "mainButtonExit.png", kExitOnTree, 0, 0);
 }
 
@@ -183,11 +181,11 @@ bool MainScreen::onTouchBegan(engine::Touch* touch) {
     AddParticle(playButton_, "connectPartical.plist", {size.width / 2, size.height / 2}, false, true, 0);
     goTo(Route::MainLevelScreen);
   }
-  for (size_t i = 0; i < kTreeButtons.size(); ++i) {
+  for (size_t i = 0; i < treeButtons_.size(); ++i) {
     if (!isHit(*treeButtons_[i], *this, location_)) continue;
     ScaleInOutEffectOnceChild(treeButtons_[i]);
     TapSound();
-    kTreeButtons[i].press(treeIcons_[i]);
+    kTreePresses[i](treeIcons_[i]);
   }
   if (isHit(*exitButton_, *this, location_)) {
     ScaleInOutEffectOnceChild(exitButton_);

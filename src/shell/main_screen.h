@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "shell/menu_layouts.h"
 #include "toolkit/screen_frame.h"
 
 class MainScreen final : public ScreenFrame {
@@ -25,8 +26,8 @@ class MainScreen final : public ScreenFrame {
   void placePlayButton();
 
   engine::Sprite* titleBoard_ = nullptr;
-  std::array<engine::Sprite*, 5> treeButtons_{};
-  std::array<engine::Sprite*, 5> treeIcons_{};
+  std::array<engine::Sprite*, std::size(kTreeButtonPlaces)> treeButtons_{};
+  std::array<engine::Sprite*, std::size(kTreeButtonPlaces)> treeIcons_{};
   engine::Sprite* exitButton_ = nullptr;
   engine::Sprite* playButton_ = nullptr;
   engine::Sprite* leftTree_ = nullptr;

@@ -1,16 +1,20 @@
 // Every asset file name the game loads, as small tables of fixed names and of patterns with their ranges.
 //
 // The tables are written from the screens' layouts, not taken from the screen code, so that a test holding
-// them against the resources folder checks the code's names and the generator's files alike. The tracing
-// patterns take their ranges from the stroke tables: one picture per segment, one guide line per stroke.
+// them against the resources folder checks the code's names and the generator's files alike; the hubs' and
+// the main menu's buttons come from the layout header that the screens and the generator share. The
+// tracing patterns take their ranges from the stroke tables: one picture per segment, one guide line per
+// stroke.
 //   for (const std::string& name : assets::gameAssetNames()) EXPECT_TRUE(exists(resources / name)) << name;
 #pragma once
 
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "shell/menu_layouts.h"
+#include "toolkit/file_names.h"
+#include "tracing/chooser_tiles.h"
 #include "tracing/stroke_tables.h"
 
 namespace assets {
@@ -22,9 +26,9 @@ inline constexpr const char* kFixedNames[] = {
     "bg_number_level.jpg", "bg_phonics_game_screen.jpg", "bg_level_num_phonics.jpg", "sequence_game_bg.jpg",
     "bg_1.png",
     // Main menu, hubs, exit pop-up and level-complete panel.
-    "title_bg.png", "title.png", "char_title.png", "tree_left.png", "tree_right.png", "mainIcon_1_1.png",
-    "mainIcon_2_1.png", "mainButtonExit.png", "btn_play.png", "btn_home.png", "btn_back.png", "btn_next.png",
-    "btn_level.png", "btn_yes.png", "btn_no.png", "bg_exit_popup.png", "bg_completed.png",
+    "title_bg.png", "title.png", "char_title.png", "tree_left.png", "tree_right.png", "mainButtonExit.png",
+    "btn_play.png", "btn_home.png", "btn_back.png", "btn_next.png", "btn_level.png", "btn_yes.png",
+    "btn_no.png", "bg_exit_popup.png", "bg_completed.png",
     // Tracing, phonics, matching, spelling and the train.
     "hand.png", "phonics_bord.png", "m_bord.png", "line.png", "test_title.png", "matching_title.png",
     "bord_spelling.png", "s_panal.png", "btn_word.png", "btn_word_back.png", "btn_word_selected.png",
@@ -59,25 +63,26 @@ inline constexpr int kLetters = 26;
 inline constexpr int kNumbers = 20;
 inline constexpr int kPhonicsNumbers = 9;
 inline constexpr NumberedName kNumberedNames[] = {
-    {"mainButton_%d.png", 1, 5},
-    {"mainIcon_%d.png", 1, 5},
-    {"levelBtn_%d.png", 1, 6},
-    {"levelBtnName_%d.png", 1, 6},
-    {"abcMenu_btn_%d.png", 1, 6},
-    {"abcMenu_name_%d.png", 1, 6},
-    {"numberMenu_btn_%d.png", 1, 4},
-    {"numberMenu_name_%d.png", 1, 4},
+    {kTreeButtonFormat, 1, static_cast<int>(std::size(kTreeButtonPlaces))},
+    {kTreeIconFormat, 1, static_cast<int>(std::size(kTreeButtonPlaces))},
+    {kTreeIconOffFormat, 1, kTreeSwitches},
+    {kTopHub.pictureFormat, 1, kTopHub.size()},
+    {kTopHub.captionFormat, 1, kTopHub.size()},
+    {kLetterHub.pictureFormat, 1, kLetterHub.size()},
+    {kLetterHub.captionFormat, 1, kLetterHub.size()},
+    {kNumberHub.pictureFormat, 1, kNumberHub.size()},
+    {kNumberHub.captionFormat, 1, kNumberHub.size()},
     {"backLetter_2_%d.png", 1, kLetters},
     {"backLetter_1_%d.png", 1, kLetters},
     {"img_%d.png", 1, kLetters},
     {"sound_1_%d.mp3", 1, kLetters},
     {"sound_2_%d.mp3", 1, kLetters},
-    {"capital_%d.png", 1, kLetters},
-    {"small_%d.png", 1, kLetters},
+    {tracing::kCapitalTileFormat, 1, kLetters},
+    {tracing::kSmallTileFormat, 1, kLetters},
     {"p_level_alpha_%d.png", 1, kLetters},
     {"phonice_%d.png", 1, kLetters},
     {"number_%d.png", 1, kNumbers},
-    {"machNumber_%d.png", 1, kNumbers},
+    {tracing::kNumberTileFormat, 1, kNumbers},
     {"n_%d.mp3", 1, kNumbers},
     {"phonicNumber_%d.png", 1, kPhonicsNumbers},
     {"phonics_img_%d.png", 1, kPhonicsNumbers},
@@ -106,27 +111,20 @@ inline constexpr TracingName kTracingNames[] = {
     {"numberLine_%d_2_%d.png", tracing::Kind::Number, false},
 };
 
-template <class... Args>
-std::string formatName(const char* pattern, Args... args) {
-  char name[96];
-  std::snprintf(name, sizeof name, pattern, args...);
-  return name;
-}
-
 // Every table above, expanded over its ranges.
 inline std::vector<std::string> gameAssetNames() {
   std::vector<std::string> names(std::begin(kFixedNames), std::end(kFixedNames));
   for (const Category& category : kCategories) {
-    for (const char* pattern : kCategoryNames) names.push_back(formatName(pattern, category.name));
+    for (const char* pattern : kCategoryNames) names.push_back(fileName(pattern, category.name));
     for (int word = 1; word <= category.words; ++word)
-      names.push_back(formatName(kCategoryPicture, category.name, word));
+      names.push_back(fileName(kCategoryPicture, category.name, word));
   }
   for (const NumberedName& numbered : kNumberedNames) {
-    for (int n = numbered.first; n <= numbered.last; ++n) names.push_back(formatName(numbered.pattern, n));
+    for (int n = numbered.first; n <= numbered.last; ++n) names.push_back(fileName(numbered.pattern, n));
   }
   for (const char* pattern : kPhonicsNames) {
     for (int letter = 1; letter <= kLetters; ++letter) {
-      for (int k = 1; k <= kPhonicsWords; ++k) names.push_back(formatName(pattern, letter, k));
+      for (int k = 1; k <= kPhonicsWords; ++k) names.push_back(fileName(pattern, letter, k));
     }
   }
   for (const TracingName& tracingName : kTracingNames) {
@@ -134,7 +132,7 @@ inline std::vector<std::string> gameAssetNames() {
       const int pieces = tracingName.perSegment ? tracing::segmentTotal(tracingName.kind, item)
                                                 : tracing::strokeCount(tracingName.kind, item);
       for (int piece = 1; piece <= pieces; ++piece)
-        names.push_back(formatName(tracingName.pattern, item, piece));
+        names.push_back(fileName(tracingName.pattern, item, piece));
     }
   }
   return names;

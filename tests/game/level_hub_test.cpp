@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/globals.h"
 #include "engine/action/instant_actions.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
+#include "shell/menu_layouts.h"
 #include "shell/number_level_screen.h"
 #include "tests/game/shell_fixture.h"
+#include "toolkit/file_names.h"
 #include "toolkit/screen_frame.h"
 
 namespace {
@@ -26,15 +27,12 @@ const std::string kUntouchedCategory = "untouched";
 struct Hub {
   const char* name;
   engine::Scene* (*scene)();
-  const char* pictureFormat;
-  const char* captionFormat;
+  const HubLayout& layout;
 };
 
-constexpr Hub kTop{"MainLevelScreen", MainLevelScreen::createScene, "levelBtn_%d.png", "levelBtnName_%d.png"};
-constexpr Hub kLetters{"AbcLevelScreen", AbcLevelScreen::createScene, "abcMenu_btn_%d.png",
-                       "abcMenu_name_%d.png"};
-constexpr Hub kNumbers{"NumberLevelScreen", NumberLevelScreen::createScene, "numberMenu_btn_%d.png",
-                       "numberMenu_name_%d.png"};
+constexpr Hub kTop{"MainLevelScreen", MainLevelScreen::createScene, kTopHub};
+constexpr Hub kLetters{"AbcLevelScreen", AbcLevelScreen::createScene, kLetterHub};
+constexpr Hub kNumbers{"NumberLevelScreen", NumberLevelScreen::createScene, kNumberHub};
 
 struct Route {
   const Hub* hub;
@@ -50,30 +48,24 @@ struct Route {
 const Route kRoutes[] = {
     {&kTop, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
     {&kTop, 2, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
-    {&kTop, 3, kUntouchedGame, true, kUntouchedStart, "animal", "MainLevelScreen"},
-    {&kTop, 4, kUntouchedGame, true, kUntouchedStart, "vegetable", "MainLevelScreen"},
-    {&kTop, 5, kUntouchedGame, true, kUntouchedStart, "fruit", "MainLevelScreen"},
+    {&kTop, 3, kUntouchedGame, true, kUntouchedStart, "animal", "TestLevelScreen"},
+    {&kTop, 4, kUntouchedGame, true, kUntouchedStart, "vegetable", "TestLevelScreen"},
+    {&kTop, 5, kUntouchedGame, true, kUntouchedStart, "fruit", "TestLevelScreen"},
     {&kTop, 6, kUntouchedGame, true, kUntouchedStart, "untouched", "MainLevelScreen"},
     {&kLetters, 1, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
     {&kLetters, 2, kSmallTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
-    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcPhonicLevelScreen"},
     {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "MatchingView"},
     {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "MatchingView"},
     {&kLetters, 6, kLetterSequence, true, 1, "untouched", "AbcLevelScreen"},
     {&kNumbers, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberSelection"},
     {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "MatchingView"},
     {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "NumberLevelScreen"},
-    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberPhonicLevelScreen"},
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
   *out << route.hub->name << " button " << route.button;
-}
-
-std::string fileOf(const char* format, int index) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, index);
-  return name;
 }
 
 class LevelHubTest : public ShellTest, public ::testing::WithParamInterface<Route> {
@@ -110,13 +102,13 @@ TEST_P(LevelHubTest, AButtonSetsItsGlobalsAndOpensItsScreenByPictureOrCaption) {
   const Route& route = GetParam();
   const Hub& hub = *route.hub;
   for (const std::string& file :
-       {fileOf(hub.pictureFormat, route.button), fileOf(hub.captionFormat, route.button)}) {
+       {fileName(hub.layout.pictureFormat, route.button), fileName(hub.layout.captionFormat, route.button)}) {
     SCOPED_TRACE(file);
     engine::Director::instance().reset();
     presetGlobals();
     startHub(hub.scene);
     ASSERT_EQ(className(*screen()), hub.name);
-    engine::Sprite* picture = sprite(fileOf(hub.pictureFormat, route.button));
+    engine::Sprite* picture = sprite(fileName(hub.layout.pictureFormat, route.button));
     tap(*sprite(file));
     expectRoute(route);
     EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"});
@@ -143,6 +135,8 @@ TEST_F(HubTest, TheTopHubClicksFirstAndPulsesTheCaptionTheOthersPulseThePicture)
       {NumberLevelScreen::createScene, "numberMenu_btn_4.png", "numberMenu_name_4.png", false},
   };
   for (const Row& row : rows) {
+    // The buttons of the letter and number hubs start a fade; each hub starts afresh.
+    engine::Director::instance().reset();
     startHub(row.scene);
     engine::Sprite* picture = sprite(row.picture);
     engine::Sprite* caption = sprite(row.caption);
@@ -158,9 +152,9 @@ TEST_F(HubTest, EverySpriteOfTheGridPulsesOnItsOwnWithinSixSeconds) {
   for (const Hub* hub : {&kTop, &kLetters, &kNumbers}) {
     startHub(hub->scene);
     std::vector<engine::Sprite*> grid;
-    for (size_t i = 1; i <= static_cast<size_t>(screenAs<ScreenFrame>()->gridSize()); ++i) {
-      grid.push_back(sprite(fileOf(hub->pictureFormat, static_cast<int>(i))));
-      grid.push_back(sprite(fileOf(hub->captionFormat, static_cast<int>(i))));
+    for (int i = 1; i <= screenAs<ScreenFrame>()->gridSize(); ++i) {
+      grid.push_back(sprite(fileName(hub->layout.pictureFormat, i)));
+      grid.push_back(sprite(fileName(hub->layout.captionFormat, i)));
     }
     std::vector<float> largest(grid.size(), 0);
     for (int frame = 0; frame < 6 * 60 + 20; ++frame) {
@@ -210,7 +204,7 @@ TEST_F(HubTest, TheLetterHubsMatchingButtonsPickTheirCardsEachTime) {
   const std::pair<int, bool> visits[] = {{4, true}, {5, false}, {4, true}};
   for (const auto& [button, pictures] : visits) {
     startHub(AbcLevelScreen::createScene);
-    tap(*sprite(fileOf("abcMenu_btn_%d.png", button)));
+    tap(*sprite(fileName("abcMenu_btn_%d.png", button)));
     EXPECT_EQ(isWordMatching, pictures) << button;
     EXPECT_EQ(whichGame, kLetterMatching);
     engine::Director::instance().reset();

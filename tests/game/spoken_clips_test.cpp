@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/sound_decoder.h"
+#include "toolkit/file_names.h"
 #include "tracing/letter_tracing.h"
 
 namespace {
@@ -31,16 +31,10 @@ struct Kind {
   std::vector<Spoken> clips;
 };
 
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
 std::vector<Spoken> numberedClips(const char* format, const std::vector<std::pair<const char*, int>>& texts) {
   std::vector<Spoken> clips;
   for (size_t i = 0; i < texts.size(); ++i)
-    clips.push_back({numbered(format, static_cast<int>(i) + 1), texts[i].first, texts[i].second});
+    clips.push_back({fileName(format, static_cast<int>(i) + 1), texts[i].first, texts[i].second});
   return clips;
 }
 
@@ -156,7 +150,7 @@ TEST_F(SpokenClips, EachHoldsItsWordsUnclippedAndAsLoudAsItsKind) {
 // The tracing finish starts "for" when the letter's time is up; a longer name would run into it.
 TEST_F(SpokenClips, EveryLetterNameEndsWithinItsSlot) {
   for (int letter = 1; letter <= 26; ++letter) {
-    const Decoded clip = decode(numbered("sound_1_%d.mp3", letter));
+    const Decoded clip = decode(fileName("sound_1_%d.mp3", letter));
     EXPECT_LT(clip.seconds(), tracing::letterVoiceSeconds(letter)) << static_cast<char>('A' + letter - 1);
   }
 }

@@ -19,7 +19,7 @@ using ChooserTest = engine::test::DirectorTest;
 std::vector<engine::Sprite*> tilesOf(const engine::Node& chooser, const char* format, int count) {
   std::vector<engine::Sprite*> tiles;
   for (int k = 1; k <= count; ++k) {
-    const auto found = spritesOf(chooser, tracing::test::format(format, k));
+    const auto found = spritesOf(chooser, fileName(format, k));
     tiles.push_back(found.size() == 1 ? found.front() : nullptr);
   }
   return tiles;

@@ -14,6 +14,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
@@ -168,12 +169,6 @@ inline std::vector<engine::Sprite*> spritesOf(const engine::Node& parent, const 
     if (sprite != nullptr && sprite->textureFile() == file) found.push_back(sprite);
   }
   return found;
-}
-
-inline std::string format(const char* pattern, int a, int b = 0) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, a, b);
-  return text;
 }
 
 }  // namespace tracing::test

@@ -122,7 +122,7 @@ int childrenAt(const engine::Node& parent, int zOrder) {
 void expectLetterFinish(LetterTracing& layer, Kind kind, int n, double tracedAt) {
   const int following = n == 26 ? 1 : n + 1;
   runTo(tracedAt + 1.0 - kMoment);
-  EXPECT_TRUE(spritesOf(layer, format("img_%d.png", n)).empty());
+  EXPECT_TRUE(spritesOf(layer, fileName("img_%d.png", n)).empty());
   EXPECT_TRUE(layer.demonstration().hand()->isVisible());
   runTo(tracedAt + 1.0 + kMoment);
   EXPECT_FALSE(layer.demonstration().hand()->isVisible());
@@ -139,7 +139,7 @@ void expectLetterFinish(LetterTracing& layer, Kind kind, int n, double tracedAt)
       EXPECT_NE(dynamic_cast<engine::ParticleSystem*>(child), nullptr);
     }
   }
-  engine::Sprite* picture = onlySprite(layer, format("img_%d.png", n));
+  engine::Sprite* picture = onlySprite(layer, fileName("img_%d.png", n));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->localZOrder(), 2000);
   EXPECT_LT(picture->opacity(), 255);
@@ -150,9 +150,9 @@ void expectLetterFinish(LetterTracing& layer, Kind kind, int n, double tracedAt)
 
   const double voices = tracedAt + 2.3;
   const double forAt = voices + letterVoiceSeconds(n);
-  expectSoundAt(format("sound_1_%d.mp3", n), voices);
+  expectSoundAt(fileName("sound_1_%d.mp3", n), voices);
   expectSoundAt("for.mp3", forAt);
-  expectSoundAt(format("sound_2_%d.mp3", n), forAt + 0.81);
+  expectSoundAt(fileName("sound_2_%d.mp3", n), forAt + 0.81);
   EXPECT_EQ(picture->opacity(), 255);
   const double change = forAt + 0.81 + 3.0;
   runTo(change - kMoment);
@@ -161,7 +161,7 @@ void expectLetterFinish(LetterTracing& layer, Kind kind, int n, double tracedAt)
   ASSERT_NE(engine::Director::instance().pendingScene(), nullptr);
   // Whatever happened meanwhile, the finish ran once.
   EXPECT_EQ(childrenAt(layer, 1000), 1);
-  EXPECT_EQ(spritesOf(layer, format("img_%d.png", n)).size(), 1u);
+  EXPECT_EQ(spritesOf(layer, fileName("img_%d.png", n)).size(), 1u);
   runTo(change + 2 * kMoment);
   auto* next = runningLayer<LetterTracing>();
   ASSERT_NE(next, nullptr);
@@ -186,7 +186,7 @@ void expectNumberFinish(numberTraceing& layer, int n, double tracedAt) {
   EXPECT_EQ(layer.nextButton()->numberOfRunningActions(), 1);
   // The voice's sequence starts with the frame after the finish's.
   runTo(tracedAt + 1.0 + 2 * kMoment);
-  EXPECT_NEAR(soundTime(format("n_%d.mp3", n)), tracedAt + 1.0 + 2 * kMoment, 1e-9);
+  EXPECT_NEAR(soundTime(fileName("n_%d.mp3", n)), tracedAt + 1.0 + 2 * kMoment, 1e-9);
   EXPECT_EQ(childrenAt(layer, 200), 1);
   EXPECT_EQ(whichNumber, following);
   // The voice is given three seconds; the button keeps pulsing until it is tapped.

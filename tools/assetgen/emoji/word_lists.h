@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "spelling/spelling_lists.h"
+
 namespace assetgen::emoji {
 
 // The tracing reward of letter n ("A for Apple"): picture img_n.
@@ -42,6 +44,10 @@ inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
     {"Zebra", "Zero", "Zucchini", "Zipper", "Zigzag"},
 }};
 
+// The letter phonics board holds its five pictures as squares of this side, one in the lower middle and
+// four near the corners, each with its word image beside it.
+inline constexpr int kPhonicsPictureSide = 140;
+
 // Each phonics word starts with its letter, and each letter's tracing reward leads its phonics board.
 static_assert([] {
   for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
@@ -60,15 +66,9 @@ inline constexpr std::array<std::string_view, 9> kCountingThings{
 inline constexpr std::array<std::string_view, 9> kNumberWords{"One", "Two",   "Three", "Four", "Five",
                                                               "Six", "Seven", "Eight", "Nine"};
 
-// The spelling categories' words; a word's picture number is its position plus one.
-inline constexpr std::array<std::string_view, 18> kAnimals{
-    "ANT",     "BEAR",    "COW",   "ELEPHANT", "HORSE",   "IGUANA",  "JAGUAR", "LION",  "MONKEY",
-    "OCTOPUS", "PENGUIN", "QUAIL", "SNAKE",    "UNICORN", "VAMPIRE", "YAK",    "ZEBRA", "ZIEGE"};
-inline constexpr std::array<std::string_view, 20> kVegetables{
-    "CORN",     "RADISH", "CARROT",   "EGGPLANT", "ZUCCHINI", "POTATO", "CAULIFLOWER",
-    "CUCUMBER", "YAM",    "CABBAGE",  "BEETROOT", "GARLIC",   "ONION",  "MUSHROOM",
-    "PUMPKIN",  "PEPPER", "BROCCOLI", "TOMATO",   "PEAS",     "CHILLI"};
-inline constexpr std::array<std::string_view, 10> kFruits{
-    "STRAWBERRY", "CHERRY", "MANGO", "ORANGE", "PEAR", "GUAVA", "GRAPES", "APPLE", "APRICOT", "BANANA"};
+// The spelling categories' words, as the game spells them; a word's picture number is its position plus one.
+inline constexpr const auto& kAnimals = spelling::kAnimalWords;
+inline constexpr const auto& kVegetables = spelling::kVegetableWords;
+inline constexpr const auto& kFruits = spelling::kFruitWords;
 
 }  // namespace assetgen::emoji

@@ -1,9 +1,15 @@
 // The section hubs' picture buttons and their caption ribbons, and the test section menu's buttons and
 // titles.
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
+#include "emoji/sticker.h"
 #include "generator.h"
 #include "pictures/kit.h"
+#include "shell/menu_layouts.h"
+#include "toolkit/file_names.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -52,88 +58,96 @@ void soloMotif(Canvas& c, double cx, double cy, double h, Motif which) {
   motif(c, which, cx, cy, h * 0.88);
 }
 
-struct Card {
-  const char* file;
-  int w, h;
+// One hub button: its card's colour (its caption ribbon's too), what the card shows and the caption's text.
+struct HubButton {
   Rgba colour;
   Content content;
+  const char* caption;
 };
 
-struct Caption {
-  const char* file;
-  int w, h;
-  Rgba colour;
-  const char* text;
+// A hub's buttons, named by its layout; every card and every ribbon of a hub has one size.
+struct HubArt {
+  const HubLayout& layout;
+  int cardW, cardH;
+  int captionW, captionH;
+  std::span<const HubButton> buttons;
 };
+
+constexpr HubButton kTopHubButtons[] = {
+    {palette::red,
+     [](Canvas& c, double x, double y, double w, double h) { threeBlocks(c, x, y, w, h, "ABC"); }, "Letters"},
+    {palette::blue,
+     [](Canvas& c, double x, double y, double w, double h) { threeBlocks(c, x, y, w, h, "123"); }, "Numbers"},
+    {palette::orange,
+     [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Lion); }, "Animals"},
+    {palette::green,
+     [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Carrot); },
+     "Vegetables"},
+    {palette::pink,
+     [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Apple); }, "Fruits"},
+    {palette::purple,
+     [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Star); }, "Tap me!"},
+};
+
+constexpr HubButton kLetterHubButtons[] = {
+    {palette::red,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "A", palette::red, Motif::Pencil, false);
+     },
+     "Trace ABC"},
+    {palette::orange,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "a", palette::orange, Motif::Pencil, false);
+     },
+     "Trace abc"},
+    {palette::purple,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "A", palette::purple, Motif::Speaker, false);
+     },
+     "Letter sounds"},
+    {palette::green,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "A", palette::red, Motif::Apple, true);
+     },
+     "Match pictures"},
+    {palette::blue, letterPair, "Match letters"},
+    {palette::teal,
+     [](Canvas& c, double x, double y, double w, double h) { trainWith(c, x, y, w, h, "A", "B"); },
+     "Letter train"},
+};
+
+constexpr HubButton kNumberHubButtons[] = {
+    {palette::blue,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "1", palette::blue, Motif::Pencil, false);
+     },
+     "Trace 123"},
+    {palette::green,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "3", palette::orange, Motif::Dots3, true);
+     },
+     "Count and match"},
+    {palette::orange,
+     [](Canvas& c, double x, double y, double w, double h) { trainWith(c, x, y, w, h, "1", "2"); },
+     "Number train"},
+    {palette::purple,
+     [](Canvas& c, double x, double y, double w, double h) {
+       blockAnd(c, x, y, w, h, "1", palette::purple, Motif::Speaker, false);
+     },
+     "Number sounds"},
+};
+
+static_assert(std::size(kTopHubButtons) == std::size(kTopHubPictures));
+static_assert(std::size(kLetterHubButtons) == std::size(kLetterHubPictures));
+static_assert(std::size(kNumberHubButtons) == std::size(kNumberHubPictures));
 
 // Sizes follow each hub's grid: the top hub's columns are 330 apart with the caption 126 below the picture,
 // and its outer captions reach within 114 of the screen's edge; the letter hub's 337 apart with 120; the
 // number hub's 460 apart with 170 between picture and caption.
-constexpr std::array kCards{
-    Card{"levelBtn_1.png", 200, 180, palette::red,
-         [](Canvas& c, double x, double y, double w, double h) { threeBlocks(c, x, y, w, h, "ABC"); }},
-    Card{"levelBtn_2.png", 200, 180, palette::blue,
-         [](Canvas& c, double x, double y, double w, double h) { threeBlocks(c, x, y, w, h, "123"); }},
-    Card{"levelBtn_3.png", 200, 180, palette::orange,
-         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Lion); }},
-    Card{"levelBtn_4.png", 200, 180, palette::green,
-         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Carrot); }},
-    Card{"levelBtn_5.png", 200, 180, palette::pink,
-         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Apple); }},
-    Card{"levelBtn_6.png", 200, 180, palette::purple,
-         [](Canvas& c, double x, double y, double, double h) { soloMotif(c, x, y, h, Motif::Star); }},
-    Card{"abcMenu_btn_1.png", 250, 160, palette::red,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "A", palette::red, Motif::Pencil, false);
-         }},
-    Card{"abcMenu_btn_2.png", 250, 160, palette::orange,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "a", palette::orange, Motif::Pencil, false);
-         }},
-    Card{"abcMenu_btn_3.png", 250, 160, palette::purple,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "A", palette::purple, Motif::Speaker, false);
-         }},
-    Card{"abcMenu_btn_4.png", 250, 160, palette::green,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "A", palette::red, Motif::Apple, true);
-         }},
-    Card{"abcMenu_btn_5.png", 250, 160, palette::blue, letterPair},
-    Card{"abcMenu_btn_6.png", 250, 160, palette::teal,
-         [](Canvas& c, double x, double y, double w, double h) { trainWith(c, x, y, w, h, "A", "B"); }},
-    Card{"numberMenu_btn_1.png", 260, 210, palette::blue,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "1", palette::blue, Motif::Pencil, false);
-         }},
-    Card{"numberMenu_btn_2.png", 260, 210, palette::green,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "3", palette::orange, Motif::Dots3, true);
-         }},
-    Card{"numberMenu_btn_3.png", 260, 210, palette::orange,
-         [](Canvas& c, double x, double y, double w, double h) { trainWith(c, x, y, w, h, "1", "2"); }},
-    Card{"numberMenu_btn_4.png", 260, 210, palette::purple,
-         [](Canvas& c, double x, double y, double w, double h) {
-           blockAnd(c, x, y, w, h, "1", palette::purple, Motif::Speaker, false);
-         }},
-};
-
-constexpr std::array kCaptions{
-    Caption{"levelBtnName_1.png", 226, 66, palette::red, "Letters"},
-    Caption{"levelBtnName_2.png", 226, 66, palette::blue, "Numbers"},
-    Caption{"levelBtnName_3.png", 226, 66, palette::orange, "Animals"},
-    Caption{"levelBtnName_4.png", 226, 66, palette::green, "Vegetables"},
-    Caption{"levelBtnName_5.png", 226, 66, palette::pink, "Fruits"},
-    Caption{"levelBtnName_6.png", 226, 66, palette::purple, "Tap me!"},
-    Caption{"abcMenu_name_1.png", 290, 66, palette::red, "Trace ABC"},
-    Caption{"abcMenu_name_2.png", 290, 66, palette::orange, "Trace abc"},
-    Caption{"abcMenu_name_3.png", 290, 66, palette::purple, "Letter sounds"},
-    Caption{"abcMenu_name_4.png", 290, 66, palette::green, "Match pictures"},
-    Caption{"abcMenu_name_5.png", 290, 66, palette::blue, "Match letters"},
-    Caption{"abcMenu_name_6.png", 290, 66, palette::teal, "Letter train"},
-    Caption{"numberMenu_name_1.png", 320, 72, palette::blue, "Trace 123"},
-    Caption{"numberMenu_name_2.png", 320, 72, palette::green, "Count and match"},
-    Caption{"numberMenu_name_3.png", 320, 72, palette::orange, "Number train"},
-    Caption{"numberMenu_name_4.png", 320, 72, palette::purple, "Number sounds"},
+constexpr HubArt kHubs[] = {
+    {kTopHub, 200, 180, 226, 66, kTopHubButtons},
+    {kLetterHub, 250, 160, 290, 66, kLetterHubButtons},
+    {kNumberHub, 260, 210, 320, 72, kNumberHubButtons},
 };
 
 // The light inner panel of a card: its centre and size.
@@ -157,34 +171,44 @@ Panel drawCard(Canvas& c, const Rgba& colour, Content content) {
 }
 
 void writeHubCards(const std::filesystem::path& dir) {
-  for (const auto& card : kCards) {
-    Canvas c(card.w, card.h);
-    drawCard(c, card.colour, card.content);
-    save(c, dir, card.file);
+  for (const HubArt& hub : kHubs) {
+    for (int n = 1; n <= hub.layout.size(); ++n) {
+      Canvas c(hub.cardW, hub.cardH);
+      drawCard(c, hub.buttons[static_cast<size_t>(n - 1)].colour,
+               hub.buttons[static_cast<size_t>(n - 1)].content);
+      save(c, dir, fileName(hub.layout.pictureFormat, n));
+    }
   }
 }
 
 void writeCaptions(const std::filesystem::path& dir) {
-  for (const auto& caption : kCaptions) {
-    Canvas c(caption.w, caption.h);
-    ribbon(c, caption.w / 2.0, caption.h / 2.0, caption.w - 4, caption.h - 4, caption.colour, caption.text);
-    save(c, dir, caption.file);
+  for (const HubArt& hub : kHubs) {
+    for (int n = 1; n <= hub.layout.size(); ++n) {
+      const HubButton& button = hub.buttons[static_cast<size_t>(n - 1)];
+      Canvas c(hub.captionW, hub.captionH);
+      ribbon(c, hub.captionW / 2.0, hub.captionH / 2.0, hub.captionW - 4, hub.captionH - 4, button.colour,
+             button.caption);
+      save(c, dir, fileName(hub.layout.captionFormat, n));
+    }
   }
 }
 
-// The test section menu, once per word category.
+// The test section menu, once per word category. The spelling button shows a short word of the category's
+// list under its own picture with its second letter missing, as the spelling screen does; the matching
+// button joins the motif's first letter to it.
 struct Category {
   const char* name;
   const char* title;
   Rgba colour;
   Motif motif;
-  const char* word;  // three letters shown on the spelling button, the middle one missing
+  char motifInitial;
+  const char* word;  // a word of the list, spelled on the spelling button
 };
 
 constexpr std::array kCategories{
-    Category{"animal", "Animals", palette::orange, Motif::Lion, "YAK"},
-    Category{"vegetable", "Vegetables", palette::green, Motif::Carrot, "YAM"},
-    Category{"fruit", "Fruits", palette::pink, Motif::Apple, "FIG"},
+    Category{"animal", "Animals", palette::orange, Motif::Lion, 'L', "COW"},
+    Category{"vegetable", "Vegetables", palette::green, Motif::Carrot, 'C', "CORN"},
+    Category{"fruit", "Fruits", palette::pink, Motif::Apple, 'A', "PEAR"},
 };
 
 // The spelling and matching buttons reach from the title banner down to their captions.
@@ -226,9 +250,13 @@ void writeTestMenu(const std::filesystem::path& dir) {
     {
       Canvas c(kMenuButtonW, kMenuButtonH);
       const Panel p = drawCard(c, category.colour, nothing);
-      motif(c, category.motif, p.x - p.w * 0.28, p.y, p.h * 0.78);
-      for (int i = 0; i < 3; ++i) {
-        miniTile(c, p.x + p.w * (0.02 + 0.17 * i), p.y, p.w * 0.15, i == 1 ? ' ' : category.word[i]);
+      const std::string_view word = category.word;
+      emoji::drawSticker(c.cr(), emoji::thingFor(word).art, p.x, p.y - p.h * 0.2, p.h * 0.6);
+      const double spacing = std::min(p.w * 0.8 / static_cast<double>(word.size()), p.h * 0.4);
+      const double firstX = p.x - spacing * static_cast<double>(word.size() - 1) / 2;
+      for (size_t i = 0; i < word.size(); ++i) {
+        miniTile(c, firstX + spacing * static_cast<double>(i), p.y + p.h * 0.29, spacing * 0.88,
+                 i == 1 ? ' ' : word[i]);
       }
       save(c, dir, "btn_test_" + name + ".png");
     }
@@ -236,7 +264,7 @@ void writeTestMenu(const std::filesystem::path& dir) {
       Canvas c(kMenuButtonW, kMenuButtonH);
       const Panel p = drawCard(c, category.colour, nothing);
       motif(c, Motif::Link, p.x, p.y, p.w * 0.3);
-      block(c, std::string(1, category.word[0]), p.x - p.w * 0.3, p.y, p.h * 0.62, palette::blue, -6);
+      block(c, std::string(1, category.motifInitial), p.x - p.w * 0.3, p.y, p.h * 0.62, palette::blue, -6);
       motif(c, category.motif, p.x + p.w * 0.3, p.y, p.h * 0.75);
       save(c, dir, "btn_match_" + name + ".png");
     }

@@ -5,6 +5,8 @@
 #include "generator.h"
 #include "pictures/mascot.h"
 #include "pictures/scenery.h"
+#include "shell/menu_layouts.h"
+#include "toolkit/file_names.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 namespace palette = art::palette;
 
 // The title board hangs from its top edge above the screen: ropes in the upper part, the sign below, the
-// title placed by the game at (273, 79) from the board's bottom left, i.e. the middle of the sign.
+// title placed by the game at kTitleOnBoard from the board's bottom left, i.e. the middle of the sign.
 constexpr int kBoardW = 546, kBoardH = 290;
 constexpr double kSignTop = 130;
 
@@ -54,23 +56,20 @@ void writeTitle(const std::filesystem::path& dir) {
 // exit sign on them in the tree's own pixels (y up from the tree's bottom).
 constexpr int kTreeW = 300, kTreeH = 790;
 
+// Plank n of the left tree, where the game places it and its icon (kTreeButtonPlaces).
 struct Plank {
-  double x, y;          // button centre on the left tree
-  double iconX, iconY;  // its icon's centre
   Icon icon;
   Rgba colour;
   const char* text;
 };
 
 constexpr std::array kPlanks{
-    Plank{187, 419, 120, 422, Icon::Music, palette::pink, "Music"},
-    Plank{183, 366, 119, 365, Icon::Sound, palette::orange, "Sound"},
-    Plank{183, 302, 121, 304, Icon::Star, palette::green, "Rate"},
-    Plank{170, 242, 109, 252, Icon::Share, palette::blue, "Share"},
-    Plank{168, 180, 113, 182, Icon::Info, palette::purple, "About"},
+    Plank{Icon::Music, palette::pink, "Music"},  Plank{Icon::Sound, palette::orange, "Sound"},
+    Plank{Icon::Star, palette::green, "Rate"},   Plank{Icon::Share, palette::blue, "Share"},
+    Plank{Icon::Info, palette::purple, "About"},
 };
+static_assert(kPlanks.size() == std::size(kTreeButtonPlaces));
 constexpr int kPlankW = 190, kPlankH = 54, kIconSide = 54;
-constexpr double kExitX = 77, kExitY = 213;
 constexpr int kExitW = 150, kExitH = 124, kExitRopes = 34;
 
 double down(double treeY) {
@@ -155,47 +154,48 @@ void tree(Canvas& c, bool mirror) {
 void writeLeftTree(const std::filesystem::path& dir) {
   Canvas c(kTreeW, kTreeH);
   // Each plank rests on its own branch, which shows under the plank and ends in leaves past its right end.
-  for (const auto& plank : kPlanks) {
-    const double y = down(plank.y) + kPlankH / 2.0 - 2;
-    branch(c, 110, y + 26, plank.x + kPlankW / 2.0 - 6, y, 12);
+  for (const TreeButtonPlace& place : kTreeButtonPlaces) {
+    const double y = down(place.button.y) + kPlankH / 2.0 - 2;
+    branch(c, 110, y + 26, place.button.x + kPlankW / 2.0 - 6, y, 12);
   }
   tree(c, false);
-  for (const auto& plank : kPlanks) {
-    leaves(c, plank.x + kPlankW / 2.0 - 8, down(plank.y) + kPlankH / 2.0 - 6, 13);
+  for (const TreeButtonPlace& place : kTreeButtonPlaces) {
+    leaves(c, place.button.x + kPlankW / 2.0 - 8, down(place.button.y) + kPlankH / 2.0 - 6, 13);
   }
   save(c, dir, "tree_left.png");
 }
 
 void writeRightTree(const std::filesystem::path& dir) {
   Canvas c(kTreeW, kTreeH);
-  const double ropeTop = down(kExitY) - kExitH / 2.0 + 4;
-  branch(c, 190, ropeTop + 40, kExitX - kExitW / 2.0 + 8, ropeTop, 14);
+  const double ropeTop = down(kExitOnTree.y) - kExitH / 2.0 + 4;
+  branch(c, 190, ropeTop + 40, kExitOnTree.x - kExitW / 2.0 + 8, ropeTop, 14);
   tree(c, true);
-  leaves(c, kExitX - kExitW / 2.0 + 14, ropeTop - 4, 14);
+  leaves(c, kExitOnTree.x - kExitW / 2.0 + 14, ropeTop - 4, 14);
   save(c, dir, "tree_right.png");
 }
 
 void writePlanks(const std::filesystem::path& dir) {
   for (size_t i = 0; i < kPlanks.size(); ++i) {
     const Plank& plank = kPlanks[i];
-    const std::string n = std::to_string(i + 1);
+    const TreeButtonPlace& place = kTreeButtonPlaces[i];
+    const int n = static_cast<int>(i + 1);
     {
       Canvas c(kPlankW, kPlankH);
       cardButton(c, 1, 1, kPlankW - 2, kPlankH - 2, 18, plank.colour);
       // The text takes the part of the plank right of the icon that the game lays over its left end.
-      const double left = plank.iconX - plank.x + kPlankW / 2.0 + kIconSide / 2.0 + 2;
+      const double left = place.icon.x - place.button.x + kPlankW / 2.0 + kIconSide / 2.0 + 2;
       const double right = kPlankW - 12;
       label(c, plank.text, (left + right) / 2, kPlankH / 2.0 - 3, right - left, 28);
-      save(c, dir, "mainButton_" + n + ".png");
+      save(c, dir, fileName(kTreeButtonFormat, n));
     }
     for (const bool off : {false, true}) {
-      if (off && plank.icon != Icon::Music && plank.icon != Icon::Sound) continue;
+      if (off && n > kTreeSwitches) continue;
       Canvas c(kIconSide, kIconSide);
       const double r = kIconSide / 2.0 - 3;
       c.circle(kIconSide / 2.0, kIconSide / 2.0, r);
       c.fillOutlined(art::lighter(plank.colour, -0.3), palette::ink, 4);
       icon(c, plank.icon, kIconSide / 2.0, kIconSide / 2.0, r * 1.25, off);
-      save(c, dir, "mainIcon_" + n + (off ? "_1" : "") + ".png");
+      save(c, dir, fileName(off ? kTreeIconOffFormat : kTreeIconFormat, n));
     }
   }
   Canvas c(kExitW, kExitH);

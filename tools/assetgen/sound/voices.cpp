@@ -9,6 +9,7 @@
 #include "generator.h"
 #include "sound/clip.h"
 #include "sound/speech.h"
+#include "toolkit/file_names.h"
 
 namespace assetgen::sound {
 
@@ -74,30 +75,24 @@ Clip fitted(const Line& line) {
   return clip;
 }
 
-std::string numbered(const char* format, int n) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
-
 std::vector<Line> letterNames() {
   std::vector<Line> lines;
   // Each must end within the time the tracing finish gives it before "for".
   for (int n = 1; n <= 26; ++n)
-    lines.push_back({numbered("sound_1_%d.mp3", n), kLetterNames[n - 1], kLetterSlot[n - 1] - kSlotMargin});
+    lines.push_back({fileName("sound_1_%d.mp3", n), kLetterNames[n - 1], kLetterSlot[n - 1] - kSlotMargin});
   return lines;
 }
 
 std::vector<Line> pictureWords() {
   // "for" bridges the letter and the word in the tracing finish, which gives it 0.81 s.
   std::vector<Line> lines{{"for.mp3", "for", 0.81 - kSlotMargin}};
-  for (int n = 1; n <= 26; ++n) lines.push_back({numbered("sound_2_%d.mp3", n), kPictureWords[n - 1], 1.8});
+  for (int n = 1; n <= 26; ++n) lines.push_back({fileName("sound_2_%d.mp3", n), kPictureWords[n - 1], 1.8});
   return lines;
 }
 
 std::vector<Line> numberWords() {
   std::vector<Line> lines;
-  for (int n = 1; n <= 20; ++n) lines.push_back({numbered("n_%d.mp3", n), kNumberWords[n - 1], 2.5});
+  for (int n = 1; n <= 20; ++n) lines.push_back({fileName("n_%d.mp3", n), kNumberWords[n - 1], 2.5});
   return lines;
 }
 

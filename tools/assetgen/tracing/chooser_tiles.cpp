@@ -1,11 +1,12 @@
 // The tiles of the tracing choosers: capital and small letters, and the numbers 1 to 20, which the
 // matching and sequence games use as their cards too.
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "generator.h"
 #include "pictures/kit.h"
+#include "toolkit/file_names.h"
+#include "tracing/chooser_tiles.h"
 #include "tracing/png_file.h"
 
 namespace assetgen::tracing_art {
@@ -39,17 +40,15 @@ void writeTile(const std::string& text, int index, int side, const std::filesyst
 void writeLetterTiles(bool capital, const std::filesystem::path& dir) {
   for (int letter = 1; letter <= 26; ++letter) {
     const char glyph = static_cast<char>((capital ? 'A' : 'a') + letter - 1);
-    char name[32];
-    std::snprintf(name, sizeof name, capital ? "capital_%d.png" : "small_%d.png", letter);
-    writeTile(std::string(1, glyph), letter - 1, kLetterTile, dir / name);
+    const char* format = capital ? tracing::kCapitalTileFormat : tracing::kSmallTileFormat;
+    writeTile(std::string(1, glyph), letter - 1, kLetterTile, dir / fileName(format, letter));
   }
 }
 
 void writeNumberTiles(const std::filesystem::path& dir) {
   for (int number = 1; number <= 20; ++number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "machNumber_%d.png", number);
-    writeTile(std::to_string(number), number - 1, kNumberTile, dir / name);
+    writeTile(std::to_string(number), number - 1, kNumberTile,
+              dir / fileName(tracing::kNumberTileFormat, number));
   }
 }
 

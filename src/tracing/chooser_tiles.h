@@ -1,0 +1,21 @@
+// The tracing choosers' tiles: their pictures' printf formats of the item, and where the number tiles lie.
+// The choosers, the asset generator and the tests take them from here; header only.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace tracing {
+
+inline constexpr const char* kCapitalTileFormat = "capital_%d.png";
+inline constexpr const char* kSmallTileFormat = "small_%d.png";
+inline constexpr const char* kNumberTileFormat = "machNumber_%d.png";
+
+// Four rows of five from the top, each slightly uneven; tile n - 1 for number n. Design points.
+inline constexpr engine::Vec2 kNumberTiles[20] = {
+    {115, 652},    {311, 653},       {508, 646},    {704, 645}, {900.5f, 654},  // 1-5
+    {126.5f, 472}, {321.5f, 472},    {516, 470},    {710, 469}, {904.5f, 478},  // 6-10
+    {126, 297},    {320.5f, 297.5f}, {515, 300},    {710, 300}, {904.5f, 307},  // 11-15
+    {132, 101},    {325.5f, 101},    {518.5f, 108}, {712, 108}, {905, 115},     // 16-20
+};
+
+}  // namespace tracing
