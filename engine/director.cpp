@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/action/action_manager.h"
 #include "engine/action/scheduler.h"
@@ -193,6 +194,7 @@ void Director::endScene(Scene* scene) {
   if (!scene) return;
   if (scene->isRunning()) scene->onExit();
   scene->cleanup();
+  sceneEnded_ = true;
 }
 
 void Director::drawFrame(double dt) {
@@ -212,6 +214,7 @@ void Director::drawFrame(double dt) {
     view_->present();
   }
   ReleasePool::instance().drain();
+  if (std::exchange(sceneEnded_, false)) TextureCache::instance().removeUnusedTextures();
 }
 
 void Director::deliverInput() {

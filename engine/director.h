@@ -144,7 +144,7 @@ class Director final : public WindowMetrics {
   // Queues the shown scene, of size `stage`, and the fade's veil over it.
   void queueStage(Scene* shown, Size stage);
   void queueStats();
-  static void endScene(Scene* scene);
+  void endScene(Scene* scene);
 
   View* view_ = nullptr;
   Presentation presentation_;
@@ -156,6 +156,8 @@ class Director final : public WindowMetrics {
   RefPtr<Scene> pending_;
   float pendingFade_ = 0;
   bool switchAsked_ = false;
+  // A scene ended this frame: once the release pool has let go of it, its pictures leave the cache.
+  bool sceneEnded_ = false;
   float fadeDuration_ = 0;
   double fadeElapsed_ = 0;
   double animationInterval_ = 1.0 / 60;

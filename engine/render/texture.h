@@ -6,6 +6,7 @@
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -30,7 +31,11 @@ class Texture final : public Ref {
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   Size contentSize() const { return contentSize_; }
+  // The graphics memory all live textures hold, in bytes (four a pixel).
+  static size_t liveBytes();
   bool isPremultiplied() const { return premultiplied_; }
+  // Every pixel fully opaque: a picture made so (render targets never count as opaque).
+  bool isOpaque() const { return opaque_; }
   // Render-target textures hold their bottom row first; sprites flip them so that they show upright.
   bool isBottomUp() const { return bottomUp_; }
 
@@ -46,6 +51,7 @@ class Texture final : public Ref {
   Size contentSize_;
   bool premultiplied_ = true;
   bool bottomUp_ = false;
+  bool opaque_ = false;
 };
 
 class TextureCache final {
@@ -56,6 +62,8 @@ class TextureCache final {
   Texture* addImage(const std::string& file);
   // The file a cached texture was loaded from, or "" for textures made otherwise.
   std::string fileOf(const Texture* texture) const;
+  // Releases the textures no sprite uses any more: the director calls it once a scene has gone.
+  void removeUnusedTextures();
   // Drops the cache's references (textures still used by sprites live on) and forgets failed files.
   void clear();
 
