@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <stb/stb_image_write.h>
 
@@ -109,6 +110,18 @@ TEST_F(ImageTest, EncodedDataInMemoryDecodes) {
   ASSERT_TRUE(decoded->initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   EXPECT_EQ(decoded->pixelAt(0, 0), (Color4B{0, 0, 255, 255}));
   EXPECT_FALSE(decoded->initWithEncodedData(reinterpret_cast<const uint8_t*>("xx"), 2));
+}
+
+// The decoder would write past its table for a Huffman table of more than 256 symbols; the file is refused.
+TEST_F(ImageTest, JpegWithAnOverfullHuffmanTableIsRefused) {
+  for (const size_t fillBytes : {0, 3}) {  // the decoder skips 0xFF fill bytes before the start marker
+    std::vector<uint8_t> jpeg(fillBytes, 0xFF);
+    jpeg.insert(jpeg.end(), {0xFF, 0xD8, 0xFF, 0xC4, 0x02, 0x13, 0x00});  // length 2 + 17 + 512
+    jpeg.insert(jpeg.end(), 16, 32);
+    jpeg.insert(jpeg.end(), 512, 0);
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    EXPECT_FALSE(make<Image>()->initWithEncodedData(jpeg.data(), jpeg.size())) << fillBytes << " fill bytes";
+  }
 }
 
 }  // namespace
