@@ -51,15 +51,17 @@ bool huffmanTablesFit(const uint8_t* data, size_t size, size_t at) {
     }
     if (at + 3 >= size) return true;
     const size_t end = std::min(size, at + 2 + (size_t{data[at + 2]} << 8 | data[at + 3]));
+    size_t next = end;
     if (marker == kHuffmanTables) {
-      for (size_t table = at + 4; table < end;) {
+      // Like the decoder, a table is read whole even where it runs past the length its segment gives.
+      for (next = at + 4; next < end;) {
         size_t symbols = 0;
-        for (size_t i = table + 1; i < table + 17 && i < end; ++i) symbols += data[i];
+        for (size_t i = next + 1; i < next + 17 && i < size; ++i) symbols += data[i];
         if (symbols > 256) return false;
-        table += 17 + symbols;
+        next += 17 + symbols;
       }
     }
-    at = end;
+    at = next;
   }
   return true;
 }

@@ -114,13 +114,29 @@ TEST_F(ImageTest, EncodedDataInMemoryDecodes) {
 
 // The decoder would write past its table for a Huffman table of more than 256 symbols; the file is refused.
 TEST_F(ImageTest, JpegWithAnOverfullHuffmanTableIsRefused) {
-  for (const size_t fillBytes : {0, 3}) {  // the decoder skips 0xFF fill bytes before the start marker
+  const std::vector<uint8_t> overfullTable = [] {
+    std::vector<uint8_t> table{0x00};
+    table.insert(table.end(), 16, 32);
+    table.insert(table.end(), 512, 0);
+    return table;
+  }();
+  // The decoder skips 0xFF fill bytes before the start marker, and reads a table whole even past the
+  // length of its segment (here one byte after an empty table).
+  std::vector<uint8_t> emptyThenOverfull{0xFF, 0xC4, 0x00, 20, 0x00};
+  emptyThenOverfull.insert(emptyThenOverfull.end(), 16, 0);
+  emptyThenOverfull.insert(emptyThenOverfull.end(), overfullTable.begin(), overfullTable.end());
+  std::vector<uint8_t> overfull{0xFF, 0xC4, 0x02, 0x13};
+  overfull.insert(overfull.end(), overfullTable.begin(), overfullTable.end());
+  const struct {
+    size_t fillBytes;
+    std::vector<uint8_t> segment;
+  } cases[] = {{0, overfull}, {3, overfull}, {0, emptyThenOverfull}};
+  for (const auto& [fillBytes, segment] : cases) {
     std::vector<uint8_t> jpeg(fillBytes, 0xFF);
-    jpeg.insert(jpeg.end(), {0xFF, 0xD8, 0xFF, 0xC4, 0x02, 0x13, 0x00});  // length 2 + 17 + 512
-    jpeg.insert(jpeg.end(), 16, 32);
-    jpeg.insert(jpeg.end(), 512, 0);
+    jpeg.insert(jpeg.end(), {0xFF, 0xD8});
+    jpeg.insert(jpeg.end(), segment.begin(), segment.end());
     jpeg.insert(jpeg.end(), {0xFF, 0xD9});
-    EXPECT_FALSE(make<Image>()->initWithEncodedData(jpeg.data(), jpeg.size())) << fillBytes << " fill bytes";
+    EXPECT_FALSE(make<Image>()->initWithEncodedData(jpeg.data(), jpeg.size())) << jpeg.size() << " bytes";
   }
 }
 
