@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/director.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
@@ -46,7 +47,7 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::TestLevelScreen, nullptr},
     {Route::SpellingTest, nullptr},
     {Route::TestView, nullptr},
-    {Route::SequenceGame, nullptr},
+    {Route::SequenceGame, &SequenceGame::createScene},
     {Route::None, nullptr},
 };
 
