@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "engine/base/log.h"
 #include "engine/director.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
@@ -73,6 +74,9 @@ constexpr Screen kScreens[] = {
     {"Number1", numberTraceing::createScene, kNumberTracing, 1},
     {"Number10", numberTraceing::createScene, kNumberTracing, 10},
     {"Number20", numberTraceing::createScene, kNumberTracing, 20},
+    // Past the train's 4 s drive-in, during which touches wait.
+    {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
+    {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},
 };
 
 struct WindowSize {
