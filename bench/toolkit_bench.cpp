@@ -1,5 +1,5 @@
 // Toolkit speed on the headless context: the pixel point test, the blurred backdrop, and Stack Blur
-// against a plain two-pass box blur.
+// against its line-by-line reference and a plain two-pass box blur.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/reference_stack_blur.h"
 #include "engine/base/file_utils.h"
 #include "engine/director.h"
 #include "engine/render/image.h"
@@ -156,8 +157,9 @@ std::vector<unsigned char> noisyImage(unsigned width, unsigned height) {
 constexpr unsigned kBlurWidth = 1920;
 constexpr unsigned kBlurHeight = 1080;
 
-// Stack Blur of a 1920 × 1080 RGBA buffer at the radius given.
-void BM_StackBlur(benchmark::State& state) {
+// A blur of a 1920 × 1080 RGBA buffer at the radius given, the buffer refilled before each run.
+template <class Blur>
+void runBlur(benchmark::State& state, Blur blur) {
   const auto radius = static_cast<unsigned>(state.range(0));
   const std::vector<unsigned char> source = noisyImage(kBlurWidth, kBlurHeight);
   std::vector<unsigned char> pixels;
@@ -165,12 +167,30 @@ void BM_StackBlur(benchmark::State& state) {
     state.PauseTiming();
     pixels = source;
     state.ResumeTiming();
-    stackblur(pixels.data(), kBlurWidth, kBlurHeight, radius);
+    blur(pixels.data(), radius);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(source.size()));
 }
+
+// The game's blur on the calling thread, its line-by-line reference, and the game's blur on workers.
+void BM_StackBlur(benchmark::State& state) {
+  runBlur(state,
+          [](unsigned char* pixels, unsigned radius) { stackblur(pixels, kBlurWidth, kBlurHeight, radius); });
+}
+void BM_StackBlurReference(benchmark::State& state) {
+  runBlur(state, [](unsigned char* pixels, unsigned radius) {
+    reference::stackblur(pixels, kBlurWidth, kBlurHeight, radius);
+  });
+}
+void BM_StackBlurParallel(benchmark::State& state) {
+  runBlur(state, [](unsigned char* pixels, unsigned radius) {
+    stackblurParallel(pixels, kBlurWidth, kBlurHeight, radius);
+  });
+}
 BENCHMARK(BM_StackBlur)->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StackBlurReference)->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StackBlurParallel)->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond);
 
 // One box-blur pass of `count` pixels `stride` bytes apart: a running sum over [i − r, i + r], edges
 // repeated.

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libstb-dev libpugixml-dev zlib1g-dev
   libgles-dev libegl-dev libgl1-mesa-dri
   # asset generator
-  libcairo2-dev librsvg2-dev libespeak-ng-dev libmp3lame-dev fonts-sil-andika
+  libcairo2-dev librsvg2-dev festival festival-dev festvox-us-slt-hts libmp3lame-dev fonts-sil-andika
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth default-jdk-headless
 )

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/director.h"
+#include "matching/matching_view.h"
 #include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
@@ -42,7 +43,7 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::AbcPhoniceScreen, nullptr},
     {Route::NumberPhonicLevelScreen, nullptr},
     {Route::NumberPhoniceScreen, nullptr},
-    {Route::MatchingView, nullptr},
+    {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, nullptr},
     {Route::TestLevelScreen, nullptr},
     {Route::SpellingTest, nullptr},

@@ -21,8 +21,8 @@ engine::Sprite* createBlure(engine::Node* parent, engine::Node* source, int /*un
     target->end();
     engine::Renderer::instance().executeNow();
     engine::Image* snapshot = target->readImage();
-    stackblur(snapshot->pixels(), static_cast<unsigned>(snapshot->width()),
-              static_cast<unsigned>(snapshot->height()), kBackdropBlurRadius);
+    stackblurParallel(snapshot->pixels(), static_cast<unsigned>(snapshot->width()),
+                      static_cast<unsigned>(snapshot->height()), kBackdropBlurRadius);
     texture = engine::Texture::createWithImage(snapshot);
   }
   // Without a texture (a window too small for a target) the sprite is still there, showing nothing.

@@ -29,6 +29,9 @@ constexpr std::array<const char*, 4> kSparkles = {"Sparkle 2.mp3", "Sparkle 3.mp
 constexpr std::array<const char*, 4> kPraises = {"IMPRESSIVE .mp3", "LOVELY .mp3", "PERFECT .mp3",
                                                  "SPLENDED .mp3"};
 
+constexpr std::array<const char*, 4> kFinishPraises = {"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3",
+                                                       "very good.mp3"};
+
 // One of four, from the two lowest bits of a random 32-bit value.
 const char* pickOneOfFour(const std::array<const char*, 4>& files) {
   return files[engine::Random::instance().bits() & 3u];
@@ -72,6 +75,10 @@ void PlayAppriciation(engine::Node* node) {
   if (node->numberOfRunningActions() > 0) return;
   PlaySfx(pickOneOfFour(kPraises));
   node->runAction(engine::DelayTime::create(kPraiseGuardSeconds));
+}
+
+void PlayPraise() {
+  PlaySfx(kFinishPraises[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
 }
 
 void ScaleInOutEffectOnce(engine::Node* node) {

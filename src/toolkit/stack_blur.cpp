@@ -1,9 +1,14 @@
-// Stack Blur in its four-channel integer form.
+// Stack Blur over many lines at once, in the compiler's portable vector types.
 #include "toolkit/stack_blur.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <thread>
 #include <vector>
+
+// Wide vectors pass between this file's own functions only, so the ABI note for them does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
@@ -33,60 +38,91 @@ constexpr std::array<Divisor, 255> kDivisors = makeDivisors();
 static_assert(kDivisors[30].multiplier == 273 && kDivisors[30].shift == 18);
 static_assert(kDivisors[254].multiplier == 259 && kDivisors[254].shift == 24);
 
-// Blurs `count` pixels that lie `stride` bytes apart, starting at `line`, with the stack as the sliding
-// window of 2r+1 pixels weighted 1, 2, .., r+1, .., 2, 1.
-void blurLine(unsigned char* line, unsigned count, size_t stride, unsigned radius, unsigned char* stack) {
-  const unsigned window = 2 * radius + 1;
+// Blurs `lanes` side-by-side byte lanes (channels of neighbouring pixels) of `count` steps from `in` into
+// `out`, step j of a lane at j × stride. The window over [i - r, i + r] (indices clamped to the line)
+// keeps three sums per lane: the triangle-weighted sum, the leaving side [i - r, i] and the entering side
+// [i + 1, i + r]. The largest weighted sum, 255 × (r + 1)², times its multiplier stays below 2^32 for
+// every radius, so 32-bit sums are exact. The lane loops are plain so that the compiler vectorises them.
+template <unsigned kLanes>
+[[gnu::always_inline]] inline void blurLanes(const uint8_t* __restrict in, size_t inStride,
+                                             uint8_t* __restrict out, size_t outStride, unsigned count,
+                                             unsigned radius) {
   const unsigned last = count - 1;
   const Divisor divisor = kDivisors[radius];
-  uint32_t sum[4] = {}, sumIn[4] = {}, sumOut[4] = {};
-
-  const unsigned char* first = line;
-  for (unsigned i = 0; i <= radius; ++i) {
-    unsigned char* entry = stack + 4 * i;
-    for (int c = 0; c < 4; ++c) {
-      entry[c] = first[c];
-      sum[c] += first[c] * (i + 1);
-      sumOut[c] += first[c];
-    }
+  uint32_t sum[kLanes], sumIn[kLanes], sumOut[kLanes];
+  for (unsigned k = 0; k < kLanes; ++k) {
+    sum[k] = in[k] * ((radius + 1) * (radius + 2) / 2);
+    sumOut[k] = in[k] * (radius + 1);
+    sumIn[k] = 0;
   }
   for (unsigned i = 1; i <= radius; ++i) {
-    const unsigned char* source = line + std::min(i, last) * stride;
-    unsigned char* entry = stack + 4 * (i + radius);
-    for (int c = 0; c < 4; ++c) {
-      entry[c] = source[c];
-      sum[c] += source[c] * (radius + 1 - i);
-      sumIn[c] += source[c];
+    const uint8_t* pixel = in + std::min(i, last) * inStride;
+    for (unsigned k = 0; k < kLanes; ++k) {
+      sum[k] += pixel[k] * (radius + 1 - i);
+      sumIn[k] += pixel[k];
     }
   }
-
-  unsigned stackPointer = radius;
-  unsigned readPosition = std::min(radius, last);
   for (unsigned i = 0; i < count; ++i) {
-    unsigned char* out = line + i * stride;
-    for (int c = 0; c < 4; ++c)
-      out[c] = static_cast<unsigned char>((sum[c] * divisor.multiplier) >> divisor.shift);
-
-    unsigned leaving = stackPointer + radius + 1;
-    if (leaving >= window) leaving -= window;
-    unsigned char* entry = stack + 4 * leaving;
-    if (readPosition < last) ++readPosition;
-    const unsigned char* source = line + readPosition * stride;
-    for (int c = 0; c < 4; ++c) {
-      sum[c] -= sumOut[c];
-      sumOut[c] -= entry[c];
-      entry[c] = source[c];
-      sumIn[c] += source[c];
-      sum[c] += sumIn[c];
-    }
-
-    if (++stackPointer >= window) stackPointer = 0;
-    const unsigned char* centre = stack + 4 * stackPointer;
-    for (int c = 0; c < 4; ++c) {
-      sumOut[c] += centre[c];
-      sumIn[c] -= centre[c];
+    uint8_t* result = out + i * outStride;
+    const uint8_t* leaving = in + (i > radius ? i - radius : 0) * inStride;
+    const uint8_t* entering = in + std::min(i + radius + 1, last) * inStride;
+    const uint8_t* centre = in + std::min(i + 1, last) * inStride;
+    for (unsigned k = 0; k < kLanes; ++k) {
+      result[k] = static_cast<uint8_t>((sum[k] * divisor.multiplier) >> divisor.shift);
+      sum[k] -= sumOut[k];
+      sumOut[k] -= leaving[k];
+      sumIn[k] += entering[k];
+      sum[k] += sumIn[k];
+      sumOut[k] += centre[k];
+      sumIn[k] -= centre[k];
     }
   }
+}
+
+// Where the processor has wider vectors than the build assumes, the passes are also compiled for them and
+// the loader picks the best.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define CLONES
+#endif
+
+// Eight pixels' worth of lanes at once fill the vector registers; a single pixel handles what is left.
+constexpr unsigned kPixelsAtOnce = 8;
+constexpr unsigned kWideLanes = 4 * kPixelsAtOnce;
+
+// Rows [begin, end) of `in` into `out`. Eight rows at a time are interleaved pixel by pixel into a
+// buffer, so that the lanes of one step are contiguous, blurred, and spread back.
+CLONES void blurRows(const unsigned char* in, unsigned char* out, unsigned width, unsigned begin,
+                     unsigned end, unsigned radius) {
+  const size_t rowBytes = size_t{width} * 4;
+  std::vector<uint8_t> gathered(size_t{width} * kWideLanes), blurred(gathered.size());
+  unsigned y = begin;
+  for (; y + kPixelsAtOnce <= end; y += kPixelsAtOnce) {
+    for (unsigned row = 0; row < kPixelsAtOnce; ++row)
+      for (unsigned x = 0; x < width; ++x)
+        std::memcpy(&gathered[x * kWideLanes + 4 * row], in + (y + row) * rowBytes + 4 * x, 4);
+    blurLanes<kWideLanes>(gathered.data(), kWideLanes, blurred.data(), kWideLanes, width, radius);
+    for (unsigned row = 0; row < kPixelsAtOnce; ++row)
+      for (unsigned x = 0; x < width; ++x)
+        std::memcpy(out + (y + row) * rowBytes + 4 * x, &blurred[x * kWideLanes + 4 * row], 4);
+  }
+  for (; y < end; ++y) blurLanes<4>(in + y * rowBytes, 4, out + y * rowBytes, 4, width, radius);
+}
+
+// Columns [begin, end) of `in` into `out`, a strip of neighbours at a time, read row by row.
+CLONES void blurColumns(const unsigned char* in, unsigned char* out, unsigned width, unsigned height,
+                        unsigned begin, unsigned end, unsigned radius) {
+  const size_t rowBytes = size_t{width} * 4;
+  unsigned x = begin;
+  for (; x + kPixelsAtOnce <= end; x += kPixelsAtOnce)
+    blurLanes<kWideLanes>(in + size_t{x} * 4, rowBytes, out + size_t{x} * 4, rowBytes, height, radius);
+  for (; x < end; ++x)
+    blurLanes<4>(in + size_t{x} * 4, rowBytes, out + size_t{x} * 4, rowBytes, height, radius);
+}
+
+bool blurrable(unsigned width, unsigned height, unsigned radius) {
+  return radius >= kMinRadius && radius <= kMaxRadius && width > 0 && height > 0;
 }
 
 }  // namespace
@@ -98,22 +134,30 @@ uint8_t stackblurShift(unsigned radius) {
   return kDivisors.at(radius).shift;
 }
 
-void stackblurJob(unsigned char* pixels, unsigned width, unsigned height, unsigned radius, unsigned shares,
-                  unsigned share, int pass, unsigned char* stack) {
-  if (radius < kMinRadius || radius > kMaxRadius || width == 0 || height == 0 || shares == 0) return;
-  const size_t rowBytes = size_t{width} * 4;
-  if (pass == 1) {
-    for (unsigned y = share * height / shares; y < (share + 1) * height / shares; ++y)
-      blurLine(pixels + y * rowBytes, width, 4, radius, stack);
-  } else if (pass == 2) {
-    for (unsigned x = share * width / shares; x < (share + 1) * width / shares; ++x)
-      blurLine(pixels + size_t{x} * 4, height, rowBytes, radius, stack);
-  }
+void stackblurJob(unsigned char* pixels, unsigned char* scratch, unsigned width, unsigned height,
+                  unsigned radius, unsigned shares, unsigned share, int pass) {
+  if (!blurrable(width, height, radius) || share >= shares) return;
+  if (pass == 1)
+    blurRows(pixels, scratch, width, share * height / shares, (share + 1) * height / shares, radius);
+  else if (pass == 2)
+    blurColumns(scratch, pixels, width, height, share * width / shares, (share + 1) * width / shares, radius);
 }
 
 void stackblur(unsigned char* pixels, unsigned width, unsigned height, unsigned radius) {
-  if (radius < kMinRadius || radius > kMaxRadius) return;
-  std::vector<unsigned char> stack((2 * radius + 1) * 4);
-  stackblurJob(pixels, width, height, radius, 1, 0, 1, stack.data());
-  stackblurJob(pixels, width, height, radius, 1, 0, 2, stack.data());
+  stackblurParallel(pixels, width, height, radius, 1);
+}
+
+void stackblurParallel(unsigned char* pixels, unsigned width, unsigned height, unsigned radius,
+                       unsigned threads) {
+  constexpr unsigned kMaxThreads = 8;
+  if (!blurrable(width, height, radius)) return;
+  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  std::vector<unsigned char> scratch(size_t{width} * height * 4);
+  for (int pass = 1; pass <= 2; ++pass) {
+    std::vector<std::thread> workers;
+    for (unsigned share = 1; share < threads; ++share)
+      workers.emplace_back(stackblurJob, pixels, scratch.data(), width, height, radius, threads, share, pass);
+    stackblurJob(pixels, scratch.data(), width, height, radius, threads, 0, pass);
+    for (auto& worker : workers) worker.join();
+  }
 }

@@ -1,4 +1,10 @@
 // Stack Blur: a radius-independent, integer-only blur of an RGBA pixel buffer, in place.
+//
+// Many lines are blurred side by side in vector registers: the row pass takes several rows at once, the
+// column pass a strip of neighbouring columns, which reads memory row by row instead of jumping a whole
+// row for every pixel. The result equals the classic one-line-at-a-time Stack Blur bit for bit.
+//   stackblur(pixels, width, height, 30);          // on the calling thread
+//   stackblurParallel(pixels, width, height, 30);  // the passes' shares on worker threads
 #pragma once
 
 #include <cstdint>
@@ -7,10 +13,16 @@
 // 2 <= radius <= 254.
 void stackblur(unsigned char* pixels, unsigned width, unsigned height, unsigned radius);
 
-// One pass over one share of the image: pass 1 blurs rows [k·h/n, (k+1)·h/n), pass 2 columns
-// [k·w/n, (k+1)·w/n). `stack` holds (2 × radius + 1) × 4 bytes. Shares of one pass may run in parallel.
-void stackblurJob(unsigned char* pixels, unsigned width, unsigned height, unsigned radius, unsigned shares,
-                  unsigned share, int pass, unsigned char* stack);
+// The same, with each pass cut into shares that run on up to `threads` threads (0: one per core, at most
+// eight).
+void stackblurParallel(unsigned char* pixels, unsigned width, unsigned height, unsigned radius,
+                       unsigned threads = 0);
+
+// One pass over one share of the image: pass 1 blurs rows [k·h/n, (k+1)·h/n) of `pixels` into
+// `scratch` (an image of the same size), pass 2 columns [k·w/n, (k+1)·w/n) of `scratch` back into
+// `pixels`. Shares of one pass may run in parallel; pass 2 starts after all of pass 1.
+void stackblurJob(unsigned char* pixels, unsigned char* scratch, unsigned width, unsigned height,
+                  unsigned radius, unsigned shares, unsigned share, int pass);
 
 // The published per-radius multiplier and shift: (sum × multiplier) >> shift divides a weighted sum by
 // (radius + 1)².

@@ -1,7 +1,6 @@
 // Number tracing: its table, its guards and its finish.
 #include "tracing/number_traceing.h"
 
-#include <array>
 #include <string>
 
 #include "app/globals.h"
@@ -22,8 +21,6 @@ constexpr tracing::TracingTable kTable{
     "number_%d.png",          "number_%d_2_%d.png",
     "numberLine_%d_2_%d.png", {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
     Route::NumberSelection};
-
-constexpr std::array kPraise{"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3"};
 
 constexpr engine::Vec2 kCelebrationAt{512, 384};
 constexpr int kCelebrationZOrder = 200;
@@ -69,7 +66,7 @@ bool numberTraceing::onTouchBegan(engine::Touch* touch) {
 }
 
 void numberTraceing::lastSegmentCovered() {
-  PlaySfx(kPraise[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
+  PlayPraise();
 }
 
 void numberTraceing::GameDone() {

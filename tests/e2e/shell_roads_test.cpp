@@ -13,112 +13,14 @@
 #include <vector>
 
 #include "e2e/plumvale_process.h"
+#include "e2e/road.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
 
-using e2e::PlumvaleProcess;
+using e2e::kFade;
+using e2e::Road;
 using nlohmann::json;
-
-// The whole frames of the splash (3.0 s) and of a fade (1.0 s), and a little more.
-constexpr int kSplashAndFade = 4 * 60 + 2;
-constexpr int kFade = 60 + 2;
-// A finger's pace along a stroke: design units between two touch moves, and moves within one frame.
-constexpr double kTraceStep = 4;
-constexpr int kMovesPerFrame = 3;
-
-// A walk through the game: remembers every event it has read, and finds nodes by their picture.
-class Road {
- public:
-  explicit Road(const std::string& dataDir = "") : game_({}, dataDir) {}
-
-  PlumvaleProcess& game() { return game_; }
-
-  // Runs frames and collects what happened, unless the game has left by then.
-  void step(int frames) {
-    game_.command("step " + std::to_string(frames));
-    const json answer = game_.command("events");
-    if (answer.is_object())
-      for (const json& event : answer["events"]) seen_.push_back(event);
-  }
-  // The `field` values of the events of `type` since the last look at that type.
-  std::vector<json> take(const std::string& type, const std::string& field) {
-    std::vector<json> values;
-    for (size_t i = read_[type]; i < seen_.size(); ++i)
-      if (seen_[i]["type"] == type) values.push_back(seen_[i].value(field, json()));
-    read_[type] = seen_.size();
-    return values;
-  }
-  // The screens that started since the last look.
-  std::vector<json> screens() { return take("scene", "class"); }
-
-  json tree() { return game_.command("tree")["tree"]; }
-  // The first node drawn from `texture`, depth first.
-  std::optional<json> find(const std::string& texture) { return find(tree(), texture); }
-  void tap(const std::string& texture) {
-    const auto node = find(texture);
-    ASSERT_TRUE(node) << texture;
-    const json& box = (*node)["box"];
-    const double x = box[0].get<double>() + box[2].get<double>() / 2;
-    const double y = box[1].get<double>() + box[3].get<double>() / 2;
-    game_.command("tap " + std::to_string(x) + " " + std::to_string(y));
-    step(1);
-  }
-  void back() {
-    game_.command("key back");
-    step(1);
-  }
-
-  // From launch to the main menu.
-  void reachMenu() {
-    step(kSplashAndFade);
-    ASSERT_EQ(screens(), (std::vector<json>{"SplashScreen", "MainScreen"}));
-  }
-  // Taps, then lets the fade end; the screen that came.
-  json tapInto(const std::string& texture) {
-    tap(texture);
-    step(kFade);
-    const auto started = screens();
-    return started.empty() ? json() : started.back();
-  }
-  // Down at the stroke's first point, moves every few design units along it, up at its last point. The
-  // window is 1024 x 768, so design and window points agree but for y, which grows downwards here.
-  void traceStroke(tracing::StrokePath stroke) {
-    const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(768 - y); };
-    game_.command("down " + at(stroke[0].x, stroke[0].y));
-    int moves = 0;
-    for (size_t i = 1; i < stroke.size(); ++i) {
-      const double dx = stroke[i].x - stroke[i - 1].x;
-      const double dy = stroke[i].y - stroke[i - 1].y;
-      const int steps = std::max(1, static_cast<int>(std::hypot(dx, dy) / kTraceStep));
-      for (int k = 1; k <= steps; ++k) {
-        game_.command("move " + at(stroke[i - 1].x + dx * k / steps, stroke[i - 1].y + dy * k / steps));
-        if (++moves % kMovesPerFrame == 0) step(1);
-      }
-    }
-    game_.command("up " + at(stroke.back().x, stroke.back().y));
-    step(1);
-  }
-
-  json backInto() {
-    back();
-    step(kFade);
-    const auto started = screens();
-    return started.empty() ? json() : started.back();
-  }
-
- private:
-  static std::optional<json> find(const json& node, const std::string& texture) {
-    if (node.value("texture", "") == texture) return node;
-    for (const json& child : node.value("children", json::array()))
-      if (auto found = find(child, texture)) return found;
-    return std::nullopt;
-  }
-
-  PlumvaleProcess game_;
-  std::vector<json> seen_;
-  std::map<std::string, size_t> read_;
-};
 
 std::string readFile(const std::string& path) {
   std::ifstream file(path);

@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "engine/base/log.h"
 #include "engine/director.h"
+#include "matching/matching_view.h"
 #include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
@@ -54,6 +55,21 @@ engine::Scene* mainScreenWithExitPopup() {
   return scene;
 }
 
+// Letter matching's two games, and a finished board under its panel.
+engine::Scene* matchingWithWords() {
+  isWordMatching = true;
+  return MatchingView::createScene();
+}
+engine::Scene* matchingWithSmallLetters() {
+  isWordMatching = false;
+  return MatchingView::createScene();
+}
+engine::Scene* matchingUnderThePanel() {
+  engine::Scene* scene = MatchingView::createScene();
+  static_cast<MatchingView*>(scene->children().front())->GameDone();
+  return scene;
+}
+
 constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
     {"Splash", SplashScreen::createScene, kCapitalTracing, 1, 6},
@@ -74,6 +90,10 @@ constexpr Screen kScreens[] = {
     {"Number1", numberTraceing::createScene, kNumberTracing, 1},
     {"Number10", numberTraceing::createScene, kNumberTracing, 10},
     {"Number20", numberTraceing::createScene, kNumberTracing, 20},
+    {"MatchingSmallLetters", matchingWithSmallLetters, kLetterMatching, 1},
+    {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
+    {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
+    {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
     // Past the train's 4 s drive-in, during which touches wait.
     {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
     {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},

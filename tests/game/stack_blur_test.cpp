@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "bench/reference_stack_blur.h"
+
 namespace {
 
 using Pixels = std::vector<unsigned char>;
@@ -86,11 +88,37 @@ TEST(StackBlur, SharesTogetherEqualOneShare) {
   Pixels whole = randomImage(90, 70, 5);
   Pixels shared = whole;
   stackblur(whole.data(), 90, 70, 30);
-  std::vector<unsigned char> stack(61 * 4);
+  Pixels scratch(shared.size());
   for (int pass = 1; pass <= 2; ++pass)
     for (unsigned share = 0; share < 3; ++share)
-      stackblurJob(shared.data(), 90, 70, 30, 3, share, pass, stack.data());
+      stackblurJob(shared.data(), scratch.data(), 90, 70, 30, 3, share, pass);
   EXPECT_EQ(shared, whole);
+}
+
+// The vector blur against the first, one-line-at-a-time implementation: every radius, odd sizes that
+// leave rows and columns outside the vector groups, on one thread and on several.
+TEST(StackBlur, EqualsTheLineByLineBlurAtEveryRadius) {
+  std::mt19937 sizes(11);
+  for (unsigned radius = 2; radius <= 254; ++radius) {
+    const unsigned width = 1 + sizes() % 70, height = 1 + sizes() % 40;
+    const Pixels source = randomImage(width, height, radius);
+    Pixels expected = source, single = source, parallel = source;
+    reference::stackblur(expected.data(), width, height, radius);
+    stackblur(single.data(), width, height, radius);
+    stackblurParallel(parallel.data(), width, height, radius, 3);
+    ASSERT_EQ(single, expected) << width << "x" << height << " r" << radius;
+    ASSERT_EQ(parallel, expected) << width << "x" << height << " r" << radius;
+  }
+}
+
+TEST(StackBlur, EqualsTheLineByLineBlurOnAWindowSizedImage) {
+  for (unsigned radius : {2u, 30u, 254u}) {
+    const Pixels source = randomImage(1024, 768, radius);
+    Pixels expected = source, parallel = source;
+    reference::stackblur(expected.data(), 1024, 768, radius);
+    stackblurParallel(parallel.data(), 1024, 768, radius);
+    ASSERT_EQ(parallel, expected) << "r" << radius;
+  }
 }
 
 }  // namespace

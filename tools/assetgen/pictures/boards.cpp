@@ -77,11 +77,12 @@ void writeLevelComplete(const std::filesystem::path& dir) {
 }
 
 // The matching frame holds a letter tile, a numeral at 0.9, a group of objects (260 x 170 at most) or a
-// picture of up to 265 x 180 with its word printed 30 units above the frame's bottom.
+// picture of up to 260 x 150 with its word centred 30 units above the picture's bottom edge: the frame is
+// kept thin enough that the word's letters stand clear of it.
 void writeMatchingBoard(const std::filesystem::path& dir) {
   constexpr int kW = 300, kH = 224;
   Canvas c(kW, kH);
-  board(c, 0, 0, kW, kH - 4, 14, palette::orange, palette::white);
+  board(c, 0, 0, kW, kH - 4, 10, palette::orange, palette::white);
   save(c, dir, "m_bord.png");
 }
 

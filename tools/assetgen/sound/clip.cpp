@@ -119,6 +119,57 @@ void level(Clip& clip, double rmsDb, double peakDb) {
   for (float& s : clip.samples) s = static_cast<float>(s * gain);
 }
 
+double soundingLevelDb(const Clip& clip) {
+  const size_t frame = clip.at(0.02);
+  std::vector<double> power;
+  for (size_t start = 0; start + frame <= clip.samples.size(); start += frame) {
+    double sum = 0;
+    for (size_t i = start; i < start + frame; ++i)
+      sum += static_cast<double>(clip.samples[i]) * clip.samples[i];
+    power.push_back(sum / frame);
+  }
+  const double loudest = power.empty() ? 0 : *std::max_element(power.begin(), power.end());
+  if (loudest <= 0) throw std::runtime_error("measuring a silent clip");
+  const double gate = loudest * std::pow(10.0, -30 / 10.0);
+  double sum = 0;
+  int counted = 0;
+  for (double p : power) {
+    if (p < gate) continue;
+    sum += p;
+    ++counted;
+  }
+  return 10 * std::log10(sum / counted);
+}
+
+double peakDb(const Clip& clip) {
+  return 20 * std::log10(peakOf(clip));
+}
+
+void amplify(Clip& clip, double db) {
+  const auto gain = static_cast<float>(fromDb(db));
+  for (float& s : clip.samples) s *= gain;
+}
+
+void limitPeaks(Clip& clip, double ceilingDb, double attack, double release) {
+  const double ceiling = fromDb(ceilingDb);
+  const auto size = static_cast<ptrdiff_t>(clip.samples.size());
+  const auto before = static_cast<ptrdiff_t>(clip.at(attack)),
+             after = static_cast<ptrdiff_t>(clip.at(release));
+  std::vector<double> gain(clip.samples.size(), 1.0);
+  for (ptrdiff_t peak = 0; peak < size; ++peak) {
+    const double magnitude = std::fabs(clip.samples[peak]);
+    if (magnitude <= ceiling) continue;
+    // A straight ramp from the gain this sample needs back to 1 at either end of its window.
+    const double needed = ceiling / magnitude;
+    for (ptrdiff_t i = std::max<ptrdiff_t>(0, peak - before); i < std::min(size, peak + after + 1); ++i) {
+      const double distance =
+          i < peak ? static_cast<double>(peak - i) / before : static_cast<double>(i - peak) / after;
+      gain[i] = std::min(gain[i], needed + (1 - needed) * distance);
+    }
+  }
+  for (ptrdiff_t i = 0; i < size; ++i) clip.samples[i] = static_cast<float>(clip.samples[i] * gain[i]);
+}
+
 void writeMp3(const Clip& clip, int kbps, const std::filesystem::path& file) {
   Encoder lame = makeEncoder(clip.rate, kbps);
   const int count = static_cast<int>(clip.samples.size());

@@ -39,6 +39,21 @@ Clip resampled(const Clip& clip, int rate);
 // Scales the clip to an RMS level, held back so that the peak stays at or below `peakDb` (both in dBFS).
 void level(Clip& clip, double rmsDb, double peakDb);
 
+// The level of what the clip holds, in dBFS: the RMS of its 20 ms frames that are no more than 30 dB below
+// the loudest, so that pauses and padding do not lower it.
+double soundingLevelDb(const Clip& clip);
+
+// The largest sample, in dBFS.
+double peakDb(const Clip& clip);
+
+// Scales every sample by `db`.
+void amplify(Clip& clip, double db);
+
+// Holds every sample at or below `ceilingDb` (dBFS) by lowering the gain around each louder one: down over
+// `attack` seconds before it, back up over `release` after. Tames the lone spike of a plosive or an onset
+// without a click, and leaves the rest of the clip untouched.
+void limitPeaks(Clip& clip, double ceilingDb, double attack, double release);
+
 // Constant-bitrate mono MP3 at the clip's own rate.
 void writeMp3(const Clip& clip, int kbps, const std::filesystem::path& file);
 

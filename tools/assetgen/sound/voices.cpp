@@ -1,46 +1,45 @@
-// The spoken clips: letter names, picture words, numbers and praise, synthesised with espeak-ng.
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
-
+// The spoken clips: letter names, picture words, numbers and praise, in festival's HTS voice.
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "generator.h"
 #include "sound/clip.h"
+#include "sound/speech.h"
 
 namespace assetgen::sound {
 
 namespace {
 
-// One friendly voice for every clip: American English, a bright female variant, a little higher and livelier
-// than the default, spoken slowly for young listeners.
-constexpr const char* kVoice = "en-us+f4";
-constexpr int kPitch = 62;
-constexpr int kPitchRange = 60;
+// The voice's own tempo is an adult's; this is calmer, for three-year-olds, and still lets the longest letter
+// name ("double-u") end inside its slot. One pace for every clip, so the letter, "for" and the word of a
+// tracing finish sound like one sentence.
+constexpr double kPace = 0.8;
 constexpr int kRate = 44100;
 constexpr int kKbps = 64;
 constexpr double kEndPad = 0.04;
-// A clip that runs too long is spoken again this much faster until it fits its slot.
-constexpr int kRateStep = 10;
-constexpr int kFastestRate = 260;
+// Every clip is spoken this loud, whatever its kind, so the letter and the word of a finish match.
+constexpr double kSpeechDb = -16;
+constexpr double kPeakDb = -1;
 
 struct Line {
   std::string file;
   std::string text;
-  int rate;           // words per minute to start from
   double maxSeconds;  // the time the game gives the clip before the next sound starts
 };
 
 // A clip that ends this long before its slot does never runs into the next one, whatever the mixer's latency.
 constexpr double kSlotMargin = 0.1;
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr double kLetterSlot[26] = {0.97, 0.86, 1.02, 0.86, 0.91, 0.86, 1.02, 1.07, 1.12,
                                     1.07, 1.02, 0.91, 0.97, 0.97, 1.02, 1.02, 1.12, 0.94,
                                     0.86, 0.86, 1.1,  1.07, 1.02, 0.84, 1.12, 1.07};
+// Festival says a lone capital as the letter's name ("W" as "double-u"), except "A", which it reads as the
+// article "uh".
+constexpr const char* kLetterNames[26] = {"ay", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                                          "N",  "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
 constexpr const char* kPictureWords[26] = {
     "Apple", "Ball",  "Cat",      "Dog",    "Elephant", "Fish",      "Grapes",  "Hen",   "Ice cream",
     "Jug",   "Kite",  "Lion",     "Monkey", "Nest",     "Orange",    "Peacock", "Queen", "Rabbit",
@@ -60,52 +59,19 @@ constexpr Praise kPraise[] = {{"very good.mp3", "Very good!"}, {"Well_Done.mp3",
                               {"SPLENDED .mp3", "Splendid!"},  {"PERFECT .mp3", "Perfect!"},
                               {"LOVELY .mp3", "Lovely!"},      {"IMPRESSIVE .mp3", "Impressive!"}};
 
-// The synthesiser hands back each utterance's buffer through the events' user data.
-int collect(short* wave, int count, espeak_EVENT* events) {
-  if (wave != nullptr && events != nullptr) {
-    auto* buffer = static_cast<std::vector<short>*>(events->user_data);
-    buffer->insert(buffer->end(), wave, wave + count);
-  }
-  return 0;
-}
-
-void startSpeech() {
-  espeak_ng_InitializePath(nullptr);
-  espeak_ng_ERROR_CONTEXT context = nullptr;
-  if (espeak_ng_Initialize(&context) != ENS_OK) throw std::runtime_error("espeak-ng cannot start");
-  if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-    throw std::runtime_error("espeak-ng cannot open synchronous output");
-  }
-  espeak_SetSynthCallback(&collect);
-  if (espeak_SetVoiceByName(kVoice) != EE_OK)
-    throw std::runtime_error(std::string("no espeak voice ") + kVoice);
-  espeak_SetParameter(espeakPITCH, kPitch, 0);
-  espeak_SetParameter(espeakRANGE, kPitchRange, 0);
-}
-
-Clip speak(const std::string& text, int rate) {
-  std::vector<short> wave;
-  espeak_SetParameter(espeakRATE, rate, 0);
-  const espeak_ERROR result =
-      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &wave);
-  espeak_Synchronize();
-  if (result != EE_OK || wave.empty()) throw std::runtime_error("espeak-ng could not say \"" + text + "\"");
-  Clip clip{espeak_ng_GetSampleRate(), {}};
-  clip.samples.reserve(wave.size());
-  for (short s : wave) clip.samples.push_back(s / 32768.0f);
-  return clip;
-}
-
-// Spoken and tidied; sped up step by step while it overruns its slot.
+// Spoken and tidied; a clip that overruns its slot fails the build rather than being cut or hurried.
 Clip fitted(const Line& line) {
-  for (int rate = line.rate; rate <= kFastestRate; rate += kRateStep) {
-    Clip clip = speak(line.text, rate);
-    trimSilence(clip, 40, 0.02, 0.05);
-    fadeEdges(clip, 0.005, 0.03);
-    padEnd(clip, kEndPad);
-    if (clip.seconds() <= line.maxSeconds) return clip;
+  Clip clip = speak(line.text);
+  trimSilence(clip, 40, 0.02, 0.05);
+  fadeEdges(clip, 0.005, 0.03);
+  padEnd(clip, kEndPad);
+  if (clip.seconds() > line.maxSeconds) {
+    char message[160];
+    std::snprintf(message, sizeof message, "\"%s\" lasts %.3f s, longer than the %.3f s it may last",
+                  line.text.c_str(), clip.seconds(), line.maxSeconds);
+    throw std::runtime_error(message);
   }
-  throw std::runtime_error("\"" + line.text + "\" does not fit in " + std::to_string(line.maxSeconds) + " s");
+  return clip;
 }
 
 std::string numbered(const char* format, int n) {
@@ -116,59 +82,72 @@ std::string numbered(const char* format, int n) {
 
 std::vector<Line> letterNames() {
   std::vector<Line> lines;
-  // espeak-ng reads a lone capital as the letter's name ("W" as "double-u"); each must fit the time the
-  // tracing finish gives it before "for".
-  for (int n = 1; n <= 26; ++n) {
-    lines.push_back({numbered("sound_1_%d.mp3", n), std::string(1, kAlphabet[n - 1]), 115,
-                     kLetterSlot[n - 1] - kSlotMargin});
-  }
+  // Each must end within the time the tracing finish gives it before "for".
+  for (int n = 1; n <= 26; ++n)
+    lines.push_back({numbered("sound_1_%d.mp3", n), kLetterNames[n - 1], kLetterSlot[n - 1] - kSlotMargin});
   return lines;
 }
 
 std::vector<Line> pictureWords() {
   // "for" bridges the letter and the word in the tracing finish, which gives it 0.81 s.
-  std::vector<Line> lines{{"for.mp3", "for", 125, 0.81 - kSlotMargin}};
-  for (int n = 1; n <= 26; ++n)
-    lines.push_back({numbered("sound_2_%d.mp3", n), kPictureWords[n - 1], 125, 1.8});
+  std::vector<Line> lines{{"for.mp3", "for", 0.81 - kSlotMargin}};
+  for (int n = 1; n <= 26; ++n) lines.push_back({numbered("sound_2_%d.mp3", n), kPictureWords[n - 1], 1.8});
   return lines;
 }
 
 std::vector<Line> numberWords() {
   std::vector<Line> lines;
-  for (int n = 1; n <= 20; ++n) lines.push_back({numbered("n_%d.mp3", n), kNumberWords[n - 1], 125, 2.5});
+  for (int n = 1; n <= 20; ++n) lines.push_back({numbered("n_%d.mp3", n), kNumberWords[n - 1], 2.5});
   return lines;
 }
 
 std::vector<Line> praiseWords() {
   std::vector<Line> lines;
   // Praise must be over before the number tracing finish or the next praise guard (1.5 s) comes round.
-  for (const Praise& praise : kPraise) lines.push_back({praise.file, praise.text, 135, 1.4});
+  for (const Praise& praise : kPraise) lines.push_back({praise.file, praise.text, 1.4});
   return lines;
 }
 
 using Group = std::vector<Line> (*)();
 constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords};
 
-// espeak-ng keeps state in globals from one utterance to the next (glottal phase, echo, frame timing), so all
-// lines are spoken once, by one thread, in one fixed order: every run then writes the same clips. The jobs
-// share the result and do the slower resampling and encoding in parallel.
-const std::map<std::string, Clip>& spokenLines() {
-  static const std::map<std::string, Clip> clips = [] {
-    startSpeech();
-    std::map<std::string, Clip> spoken;
+// Festival runs on one thread, so every line is spoken once, in one go, by whichever job comes first; the
+// jobs share the result and do the slower resampling and encoding in parallel. A failure is kept too, so that
+// every voice job reports it and none starts festival a second time.
+struct Spoken {
+  std::map<std::string, Clip> clips;
+  std::string error;
+};
+
+Spoken speakAll() {
+  Spoken spoken;
+  try {
+    startSpeech(kPace);
     for (Group group : kGroups) {
-      for (const Line& line : group()) spoken.emplace(line.file, fitted(line));
+      for (const Line& line : group()) spoken.clips.emplace(line.file, fitted(line));
     }
-    return spoken;
-  }();
-  return clips;
+  } catch (const std::exception& error) {
+    spoken.error = error.what();
+  }
+  return spoken;
 }
 
+const std::map<std::string, Clip>& spokenLines() {
+  static const Spoken spoken = speakAll();
+  if (!spoken.error.empty()) throw std::runtime_error(spoken.error);
+  return spoken.clips;
+}
+
+// Every clip at one speech level; the spike of a plosive that would then pass the ceiling is held under it.
+// Holding a loud spike lowers the level a little, which the second pass makes up.
 void writeGroup(Group group, const std::filesystem::path& dir) {
   for (const Line& line : group()) {
-    Clip clip = spokenLines().at(line.file);
-    level(clip, -16, -1);
-    writeMp3(resampled(clip, kRate), kKbps, dir / line.file);
+    Clip clip = resampled(spokenLines().at(line.file), kRate);
+    for (int pass = 0; pass < 2; ++pass) {
+      amplify(clip, kSpeechDb - soundingLevelDb(clip));
+      limitPeaks(clip, kPeakDb, 0.005, 0.02);
+    }
+    writeMp3(clip, kKbps, dir / line.file);
   }
 }
 

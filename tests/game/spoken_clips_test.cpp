@@ -1,0 +1,175 @@
+// The spoken clips as the game decodes them: each holds its words at a sane length, none clips, the clips of
+// one kind are equally loud, and every letter name ends before the tracing finish moves on to "for".
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tracing/letter_tracing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Spoken {
+  std::string file;
+  std::string text;
+  int syllables;
+};
+
+struct Kind {
+  const char* name;
+  std::vector<Spoken> clips;
+};
+
+std::string numbered(const char* format, int n) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, n);
+  return name;
+}
+
+std::vector<Spoken> numberedClips(const char* format, const std::vector<std::pair<const char*, int>>& texts) {
+  std::vector<Spoken> clips;
+  for (size_t i = 0; i < texts.size(); ++i)
+    clips.push_back({numbered(format, static_cast<int>(i) + 1), texts[i].first, texts[i].second});
+  return clips;
+}
+
+std::vector<Kind> spokenKinds() {
+  std::vector<Spoken> words = numberedClips(
+      "sound_2_%d.mp3",
+      {{"Apple", 2},  {"Ball", 1},  {"Cat", 1},       {"Dog", 1},     {"Elephant", 3}, {"Fish", 1},
+       {"Grapes", 1}, {"Hen", 1},   {"Ice cream", 2}, {"Jug", 1},     {"Kite", 1},     {"Lion", 2},
+       {"Monkey", 2}, {"Nest", 1},  {"Orange", 2},    {"Peacock", 2}, {"Queen", 1},    {"Rabbit", 2},
+       {"Ship", 1},   {"Tiger", 2}, {"Umbrella", 3},  {"Van", 1},     {"Watch", 1},    {"Xylophone", 3},
+       {"Yak", 1},    {"Zebra", 2}});
+  words.push_back({"for.mp3", "for", 1});
+  // Syllables as the voice says them: "W" is "double-u".
+  return {
+      {"letters",
+       numberedClips("sound_1_%d.mp3", {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}, {"F", 1}, {"G", 1},
+                                        {"H", 1}, {"I", 1}, {"J", 1}, {"K", 1}, {"L", 1}, {"M", 1}, {"N", 1},
+                                        {"O", 1}, {"P", 1}, {"Q", 1}, {"R", 1}, {"S", 1}, {"T", 1}, {"U", 1},
+                                        {"V", 1}, {"W", 3}, {"X", 1}, {"Y", 1}, {"Z", 1}})},
+      {"words", words},
+      {"numbers",
+       numberedClips("n_%d.mp3",
+                     {{"One", 1},     {"Two", 1},       {"Three", 1},    {"Four", 1},     {"Five", 1},
+                      {"Six", 1},     {"Seven", 2},     {"Eight", 1},    {"Nine", 1},     {"Ten", 1},
+                      {"Eleven", 3},  {"Twelve", 1},    {"Thirteen", 2}, {"Fourteen", 2}, {"Fifteen", 2},
+                      {"Sixteen", 2}, {"Seventeen", 3}, {"Eighteen", 2}, {"Nineteen", 2}, {"Twenty", 2}})},
+      {"praise",
+       {{"very good.mp3", "Very good!", 3},
+        {"Well_Done.mp3", "Well done!", 2},
+        {"GOOD_JOB.mp3", "Good job!", 2},
+        {"Excellent.mp3", "Excellent!", 3},
+        {"SPLENDED .mp3", "Splendid!", 2},
+        {"PERFECT .mp3", "Perfect!", 2},
+        {"LOVELY .mp3", "Lovely!", 2},
+        {"IMPRESSIVE .mp3", "Impressive!", 3}}},
+  };
+}
+
+struct Decoded {
+  int rate = 0;
+  std::vector<float> samples;  // mono, -1..1
+
+  double seconds() const { return static_cast<double>(samples.size()) / rate; }
+};
+
+// Decodes through SDL2_mixer, opened as the game's audio backend opens it, so the clip is what a child hears.
+class SpokenClips : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  }
+  static void TearDownTestSuite() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  static Decoded decode(const std::string& file) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Decoded decoded{rate, {}};
+    Mix_Chunk* chunk = Mix_LoadWAV((fs::path(PLUMVALE_RESOURCES) / file).c_str());
+    if (chunk == nullptr || format != AUDIO_S16SYS || channels < 1) {
+      ADD_FAILURE() << file << " does not decode: " << Mix_GetError();
+      if (chunk != nullptr) Mix_FreeChunk(chunk);
+      return decoded;
+    }
+    const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
+    const size_t frames = chunk->alen / sizeof(int16_t) / channels;
+    for (size_t frame = 0; frame < frames; ++frame) {
+      float sum = 0;
+      for (int channel = 0; channel < channels; ++channel) sum += pcm[frame * channels + channel];
+      decoded.samples.push_back(sum / channels / 32768.0f);
+    }
+    Mix_FreeChunk(chunk);
+    return decoded;
+  }
+};
+
+double peakOf(const Decoded& clip) {
+  float peak = 0;
+  for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+  return peak;
+}
+
+// The mean power of the 10 ms frames above -45 dBFS, in dBFS: the speech, without the pauses around it.
+double speechLevelDb(const Decoded& clip) {
+  const size_t frame = clip.rate / 100;
+  double sum = 0;
+  int frames = 0;
+  for (size_t start = 0; start + frame <= clip.samples.size(); start += frame) {
+    double power = 0;
+    for (size_t i = start; i < start + frame; ++i)
+      power += static_cast<double>(clip.samples[i]) * clip.samples[i];
+    power /= frame;
+    if (power < std::pow(10.0, -45 / 10.0)) continue;
+    sum += power;
+    ++frames;
+  }
+  return frames == 0 ? -120 : 10 * std::log10(sum / frames);
+}
+
+// Careful speech for young children: no syllable shorter than a tenth of a second, and none drawn out.
+TEST_F(SpokenClips, EachHoldsItsWordsUnclippedAndAsLoudAsItsKind) {
+  for (const Kind& kind : spokenKinds()) {
+    std::vector<std::pair<double, std::string>> levels;
+    for (const Spoken& spoken : kind.clips) {
+      SCOPED_TRACE(spoken.file + " \"" + spoken.text + "\"");
+      const Decoded clip = decode(spoken.file);
+      if (clip.samples.empty()) continue;
+      EXPECT_GE(clip.seconds(), 0.12 + 0.1 * spoken.syllables);
+      EXPECT_LE(clip.seconds(), 0.55 + 0.35 * spoken.syllables);
+      EXPECT_LT(20 * std::log10(peakOf(clip)), -0.5);
+      levels.push_back({speechLevelDb(clip), spoken.text});
+    }
+    ASSERT_FALSE(levels.empty()) << kind.name;
+    const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_LE(loudest->first - quietest->first, 2.5)
+        << kind.name << ": \"" << loudest->second << "\" at " << loudest->first << " dBFS, \""
+        << quietest->second << "\" at " << quietest->first << " dBFS";
+  }
+}
+
+// The tracing finish starts "for" when the letter's time is up; a longer name would run into it.
+TEST_F(SpokenClips, EveryLetterNameEndsWithinItsSlot) {
+  for (int letter = 1; letter <= 26; ++letter) {
+    const Decoded clip = decode(numbered("sound_1_%d.mp3", letter));
+    EXPECT_LT(clip.seconds(), tracing::letterVoiceSeconds(letter)) << static_cast<char>('A' + letter - 1);
+  }
+}
+
+}  // namespace
