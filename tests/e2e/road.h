@@ -72,8 +72,12 @@ class Road {
     const auto from = find(fromTexture), to = find(toTexture);
     ASSERT_TRUE(from) << fromTexture;
     ASSERT_TRUE(to) << toTexture;
-    const auto [x0, y0] = centreOf(*from);
-    const auto [x1, y1] = centreOf(*to);
+    drag(*from, *to);
+  }
+  // The same between two nodes of the tree, for pictures that show more than once.
+  void drag(const json& from, const json& to) {
+    const auto [x0, y0] = centreOf(from);
+    const auto [x1, y1] = centreOf(to);
     const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
     game_.command("down " + at(x0, y0));
     step(1);

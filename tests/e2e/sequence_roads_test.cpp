@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@ using nlohmann::json;
 constexpr int kDriveIn = 4 * 60 + 2;
 constexpr int kFlight = 2 * 18 + 2;  // a jump and a scale of 0.3 s each
 constexpr int kFinish = 60 + 2;
-constexpr int kDragSteps = 16;
 
 // What the train game shows once the train has stopped, read from the tree.
 struct Train {
@@ -59,26 +57,6 @@ std::vector<int> tagsOf(const std::vector<json>& nodes) {
   return tags;
 }
 
-std::pair<double, double> centreOf(const json& node) {
-  const json& box = node["box"];
-  return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
-}
-
-// A finger on the first node, moved to the second over a few frames, and lifted there.
-void dragOnto(Road& road, const json& from, const json& onto) {
-  const auto [x0, y0] = centreOf(from);
-  const auto [x1, y1] = centreOf(onto);
-  const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
-  road.game().command("down " + at(x0, y0));
-  road.step(1);
-  for (int k = 1; k <= kDragSteps; ++k) {
-    road.game().command("move " + at(x0 + (x1 - x0) * k / kDragSteps, y0 + (y1 - y0) * k / kDragSteps));
-    road.step(1);
-  }
-  road.game().command("up " + at(x1, y1));
-  road.step(1);
-}
-
 const json& choiceWithTag(const Train& train, int tag, bool equal) {
   const auto found = std::find_if(train.choices.begin(), train.choices.end(),
                                   [&](const json& card) { return (card["tag"].get<int>() == tag) == equal; });
@@ -93,7 +71,7 @@ int solve(Road& road, const std::string& cardPrefix, const std::string& voiceFor
   EXPECT_EQ(train.choices.size(), 3u);
   const int missing = train.hidden["tag"].get<int>();
   road.take("sound", "file");
-  dragOnto(road, choiceWithTag(train, missing, true), train.hidden);
+  road.drag(choiceWithTag(train, missing, true), train.hidden);
   char voice[32];
   std::snprintf(voice, sizeof voice, voiceFormat.c_str(), missing);
   EXPECT_EQ(road.take("sound", "file"), (std::vector<json>{"btn_click.mp3", voice}));
@@ -127,7 +105,7 @@ TEST(SequenceRoads, FromLaunchTwoLetterBlocksAndANumberBlockAreSolvedByDragging)
   EXPECT_EQ(tagsOf(train.wagonCards), (std::vector<int>{1, 2, 3, 4}));
   const json& distractor = choiceWithTag(train, train.hidden["tag"].get<int>(), false);
   road.take("sound", "file");
-  dragOnto(road, distractor, train.hidden);
+  road.drag(distractor, train.hidden);
   road.step(kFlight);
   EXPECT_EQ(road.take("sound", "file"), std::vector<json>{"btn_click.mp3"}) << "no sound marks a wrong drop";
   const Train after = readTrain(road, "capital_");
