@@ -1,6 +1,8 @@
 // The train game: the drive-in, the cards, the drag and drop, the hint and the finish.
 #include "sequence/sequence_game.h"
 
+#include <span>
+
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
@@ -19,6 +21,10 @@ constexpr FrameTable frameFor(Route parent) {
 constexpr FrameTable kLetterFrame = frameFor(sequence::kLetterTrain.parent);
 constexpr FrameTable kNumberFrame = frameFor(sequence::kNumberTrain.parent);
 
+const FrameTable& frameOf(sequence::Variant variant) {
+  return variant == sequence::Variant::Numbers ? kNumberFrame : kLetterFrame;
+}
+
 constexpr engine::Vec2 kTrackAt{512, 297};
 constexpr engine::Vec2 kTrainAt{509, 417};
 constexpr float kDriveSeconds = 4.0f;
@@ -26,16 +32,17 @@ constexpr float kDriveDistance = 1024;  // one design width
 
 // Train space: the train picture's own pixels, y up from its bottom left.
 constexpr engine::Vec2 kSmokeAt{109.5f, 229};
+constexpr float kEngineWheelsX[] = {106.5f, 160.5f, 216.5f, 271.5f};
+constexpr float kWagonWheelsX[] = {410.5f, 473.5f, 580.5f, 643.5f, 750.5f, 814.5f, 922.5f, 985.5f};
 struct WheelRow {
   const char* file;
   float degrees;  // turned during the drive-in
   float y;
-  std::array<float, 8> xs;
-  int count;
+  std::span<const float> xs;
 };
 constexpr WheelRow kWheelRows[] = {
-    {"wheel_1.png", -2304, 20.5f, {106.5f, 160.5f, 216.5f, 271.5f}, 4},
-    {"wheel_2.png", -2730, 14.5f, {410.5f, 473.5f, 580.5f, 643.5f, 750.5f, 814.5f, 922.5f, 985.5f}, 8},
+    {"wheel_1.png", -2304, 20.5f, kEngineWheelsX},
+    {"wheel_2.png", -2730, 14.5f, kWagonWheelsX},
 };
 constexpr engine::Vec2 kPlatforms[] = {{135, 21}, {242, 21}};
 constexpr engine::Vec2 kWagons[] = {{442.5f, 16}, {612.5f, 16}, {782.5f, 16}, {953.5f, 16}};
@@ -75,9 +82,7 @@ SequenceGame* SequenceGame::create() {
 }
 
 SequenceGame::SequenceGame()
-    : ScreenFrame(sequence::variantFor(whichGame) == sequence::Variant::Numbers ? kNumberFrame
-                                                                                : kLetterFrame),
-      variant_(sequence::variantFor(whichGame)) {}
+    : ScreenFrame(frameOf(sequence::variantFor(whichGame))), variant_(sequence::variantFor(whichGame)) {}
 
 void SequenceGame::placeContent() {
   placeOnScreen(this, "train_pata.png", kTrackAt);
@@ -97,8 +102,8 @@ void SequenceGame::placeTrain() {
   AddParticle(train_, "trainSmak.plist", kSmokeAt, false, false, 0);
   PlaySfx("train_horn.mp3");
   for (const WheelRow& row : kWheelRows)
-    for (int i = 0; i < row.count; ++i)
-      createSprite(train_, row.file, row.xs[static_cast<size_t>(i)], row.y)
+    for (const float x : row.xs)
+      createSprite(train_, row.file, x, row.y)
           ->runAction(engine::RotateBy::create(kDriveSeconds, row.degrees));
   for (const engine::Vec2 at : kPlatforms) createSprite(train_, "plat.png", at.x, at.y);
   for (const engine::Vec2 at : kWagons) createSprite(train_, "plat_2.png", at.x, at.y);

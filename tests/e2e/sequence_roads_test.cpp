@@ -132,7 +132,7 @@ TEST(SequenceRoads, FromLaunchTwoLetterBlocksAndANumberBlockAreSolvedByDragging)
   EXPECT_EQ(solve(road, "machNumber_", "n_%d.mp3"), 1);
   EXPECT_EQ(randStartNo(road), 5);
   EXPECT_EQ(road.backInto(), "NumberLevelScreen");
-  EXPECT_EQ(road.game().quit(), 0);
+  EXPECT_EQ(road.game().quit(), 0) << road.game().errorOutput();
 }
 
 }  // namespace
