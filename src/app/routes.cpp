@@ -11,6 +11,7 @@
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
@@ -55,7 +56,7 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::TestLevelScreen, &TestLevelScreen::createScene},
     {Route::SpellingTest, &SpellingTest::createScene},
     {Route::TestView, &TestView::createScene},
-    {Route::SequenceGame, nullptr},
+    {Route::SequenceGame, &SequenceGame::createScene},
     {Route::None, nullptr},
 };
 

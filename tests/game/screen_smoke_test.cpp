@@ -26,6 +26,7 @@
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
@@ -156,6 +157,9 @@ constexpr Screen kScreens[] = {
     {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
+    // Past the train's 4 s drive-in, during which touches wait.
+    {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
+    {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},
 };
 
 struct WindowSize {
