@@ -36,10 +36,10 @@ constexpr float kSecondVoiceSeconds = 2.0f;
 constexpr float kBeforeNextLetter = 1.0f;
 constexpr float kPictureFadeIn = 0.3f;
 
-// Under the backdrop, which hides the celebration.
-constexpr int kCelebrationZOrder = 200;
-constexpr int kBlurRadius = 270;
+// The celebration shows over the blurred backdrop and under the picture.
 constexpr int kBackdropZOrder = 1000;
+constexpr int kCelebrationZOrder = 1500;
+constexpr int kBlurRadius = 270;
 constexpr engine::Vec2 kPictureAt{512, 484};
 constexpr int kPictureZOrder = 2000;
 // The caption's top lies this far below the picture, in the picture's own pixels.
