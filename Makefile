@@ -5,12 +5,13 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the game; cmake's own default (/usr/local) when empty. DESTDIR is honoured.
 PREFIX ?=
 
-.PHONY: play test bench sheets build asan monkey deps format clean install deb
+.PHONY: play test bench sheets build asan sanitized-game monkey deps format clean install deb
 
 play: build
 	./$(BUILD)/plumvale
 
-test: build
+# The tests include a short storm on the sanitized game, which is built first.
+test: build sanitized-game
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
@@ -22,22 +23,30 @@ sheets: build
 	  1024x768 1920x1080 768x1024
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMVALE_SANITIZED_GAME=$(abspath $(ASAN_BUILD))/plumvale
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The game and its tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.
-# Run them with the options below exported so that leaks are checked at exit and any report fails.
+# The game and its tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own,
+# reading the resources of the release build. Run them with the options below exported so that leaks are
+# checked at exit and any report fails.
 ASAN_BUILD ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+ASAN_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_C_FLAGS="$(SANITIZE)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" \
+    -DPLUMVALE_BORROWED_RESOURCES=$(abspath $(BUILD))/resources
 
-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_C_FLAGS="$(SANITIZE)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+asan: build
+	$(ASAN_CONFIGURE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The sanitized game alone, for the storm of `make test`; an incremental build after the first.
+sanitized-game: build
+	$(ASAN_CONFIGURE)
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target plumvale
 
 # The random-event storm on an existing build (BUILD=build-asan for the sanitizer one).
 EVENTS ?= 20000

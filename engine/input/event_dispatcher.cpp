@@ -108,16 +108,27 @@ std::vector<RefPtr<L>> EventDispatcher::orderedListeners(const std::vector<RefPt
   return hearing;
 }
 
+bool EventDispatcher::follows(const TouchListener& listener) const {
+  for (const auto& [id, state] : touches_)
+    for (const auto& claim : state.claims)
+      if (claim.get() == &listener) return true;
+  return false;
+}
+
 void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 viewPoint) {
+  auto found = touches_.find(touchId);
+  if (phase == TouchPhase::Began && found != touches_.end()) {
+    // The same finger down again without lifting: its first touch is over for whoever follows it.
+    dispatchTouch(TouchPhase::Cancelled, touchId, found->second.touch.locationInView());
+    found = touches_.find(touchId);
+  }
+  if (phase != TouchPhase::Began && found == touches_.end()) return;  // a touch nobody saw begin
   // Touches come with the origin top-left; the scene has it bottom-left.
   const Vec2 glPoint{viewPoint.x, windowMetrics().winSize().height - viewPoint.y};
-  auto found = touches_.find(touchId);
-  if (phase == TouchPhase::Began || found == touches_.end()) {
-    if (found != touches_.end()) touches_.erase(found);
+  if (phase == TouchPhase::Began)
     found = touches_.emplace(touchId, TouchState{Touch(touchId, viewPoint, glPoint), {}}).first;
-  } else {
+  else
     found->second.touch.moveTo(viewPoint, glPoint);
-  }
   // The state is copied out: handlers may start, end or forget touches meanwhile.
   Touch touch = found->second.touch;
   std::vector<RefPtr<TouchListener>> claims = found->second.claims;
@@ -128,7 +139,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 viewPoin
   if (phase == TouchPhase::Began) {
     std::vector<RefPtr<TouchListener>> claimed;
     for (const auto& listener : orderedListeners(touchListeners_))
-      if (hears(*listener) && listener->onTouchBegan && listener->onTouchBegan(&touch))
+      if (hears(*listener) && !follows(*listener) && listener->onTouchBegan && listener->onTouchBegan(&touch))
         claimed.push_back(listener);
     if (auto again = touches_.find(touchId); again != touches_.end())
       again->second.claims = std::move(claimed);

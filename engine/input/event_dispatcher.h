@@ -4,7 +4,10 @@
 // scene, and it is gone when the node is cleaned up (removed with clean-up, or its scene ended).
 // Touches go to every listener, topmost drawn node first (global z-order, then scene-graph drawing order);
 // nothing is swallowed. A listener whose onTouchBegan returns true gets that touch's moved, ended and
-// cancelled events. Handlers may add or remove listeners, remove nodes or replace the scene.
+// cancelled events. A listener follows one touch at a time: while it follows one, other fingers' touches
+// pass it by from their beginning to their end (a second finger cannot take over a drag in progress). A
+// finger put down again without lifting cancels its first touch; moves and ends of a touch that never began
+// are dropped. Handlers may add or remove listeners, remove nodes or replace the scene.
 //   auto* listener = engine::TouchListener::create();
 //   listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
 //   engine::EventDispatcher::instance().addListener(listener, this);
@@ -86,6 +89,8 @@ class EventDispatcher final {
   };
 
   bool hears(const EventListener& listener) const;
+  // Whether the listener has taken a touch that is still going on.
+  bool follows(const TouchListener& listener) const;
   // The listeners that hear events now, topmost drawn node first.
   template <class L>
   std::vector<RefPtr<L>> orderedListeners(const std::vector<RefPtr<L>>& listeners) const;

@@ -7,7 +7,10 @@
 //   engine::Director::instance().inputQueue().pushTouch(engine::TouchPhase::Began, 0, {100, 200});
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -51,6 +54,32 @@ class Touch final {
   int id_;
   Vec2 view_, previousView_, startView_;
   Vec2 gl_, previousGl_, startGl_;
+};
+
+// A device's finger ids are large and arbitrary; touches get small ones, each finger the lowest free one from
+// 1 while it is down (0 is the mouse), so that a finger never shares its id with another still down.
+class FingerIds final {
+ public:
+  // The touch id of a finger going down; a finger already down keeps its own.
+  int down(int64_t finger) {
+    if (const std::optional<int> known = find(finger)) return *known;
+    int id = 1;
+    while (std::ranges::any_of(fingers_, [id](const auto& entry) { return entry.second == id; })) ++id;
+    fingers_.emplace_back(finger, id);
+    return id;
+  }
+  // The touch id of a finger that is down; none for a finger that is not.
+  std::optional<int> find(int64_t finger) const {
+    for (const auto& [known, id] : fingers_)
+      if (known == finger) return id;
+    return std::nullopt;
+  }
+  void up(int64_t finger) {
+    std::erase_if(fingers_, [finger](const auto& entry) { return entry.first == finger; });
+  }
+
+ private:
+  std::vector<std::pair<int64_t, int>> fingers_;
 };
 
 struct InputEvent {

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/render/image.h"
@@ -42,7 +41,7 @@ struct Window::State {
   Size pointSize;
   GLuint framebuffer = 0;
   GLuint colorTexture = 0;
-  std::unordered_map<SDL_FingerID, int> fingers;
+  FingerIds fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
   Size headlessPixels() const {
@@ -264,19 +263,15 @@ WindowEvents Window::pollEvents(InputQueue& input) {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        // Finger ids are large and arbitrary; touches get small ones, 0 being the mouse.
-        auto [finger, added] =
-            state_->fingers.try_emplace(event.tfinger.fingerId, static_cast<int>(state_->fingers.size()) + 1);
         const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
-        if (added && phase != TouchPhase::Began) {
-          state_->fingers.erase(finger);
-          break;
-        }
-        input.pushTouch(phase, finger->second,
-                        {event.tfinger.x * points.width, event.tfinger.y * points.height});
-        if (phase == TouchPhase::Ended) state_->fingers.erase(finger);
+        const std::optional<int> id = phase == TouchPhase::Began
+                                          ? state_->fingers.down(event.tfinger.fingerId)
+                                          : state_->fingers.find(event.tfinger.fingerId);
+        if (!id) break;
+        input.pushTouch(phase, *id, {event.tfinger.x * points.width, event.tfinger.y * points.height});
+        if (phase == TouchPhase::Ended) state_->fingers.up(event.tfinger.fingerId);
         break;
       }
       case SDL_KEYDOWN:

@@ -51,21 +51,31 @@ ParsedCommand parseStep(const Words& arguments, std::string_view) {
   return {command::Step{frames}, {}};
 }
 
-bool parsePoint(const Words& arguments, float& x, float& y) {
-  return arguments.size() == 2 && parseNumber(arguments[0], x) && parseNumber(arguments[1], y);
+// X Y and an optional finger.
+bool parseTouchArguments(const Words& arguments, float& x, float& y, int& finger) {
+  if (arguments.size() != 2 && arguments.size() != 3) return false;
+  if (!parseNumber(arguments[0], x) || !parseNumber(arguments[1], y)) return false;
+  if (arguments.size() == 2) return true;
+  return parseNumber(arguments[2], finger) && finger >= 0 && finger <= command::kMaxFinger;
+}
+
+std::string withFingerHint(const std::string& wanted) {
+  return wanted + " and an optional finger 0 to " + std::to_string(command::kMaxFinger);
 }
 
 template <command::TouchPhase phase>
 ParsedCommand parseTouch(const Words& arguments, std::string_view) {
-  float x = 0, y = 0;
-  if (!parsePoint(arguments, x, y)) return failure("a touch wants a window point X Y");
-  return {command::Touch{phase, x, y}, {}};
+  command::Touch touch{phase, 0, 0};
+  if (!parseTouchArguments(arguments, touch.x, touch.y, touch.finger))
+    return failure(withFingerHint("a touch wants a window point X Y"));
+  return {touch, {}};
 }
 
 ParsedCommand parseTap(const Words& arguments, std::string_view) {
-  float x = 0, y = 0;
-  if (!parsePoint(arguments, x, y)) return failure("tap wants a window point X Y");
-  return {command::Tap{x, y}, {}};
+  command::Tap tap{0, 0};
+  if (!parseTouchArguments(arguments, tap.x, tap.y, tap.finger))
+    return failure(withFingerHint("tap wants a window point X Y"));
+  return {tap, {}};
 }
 
 ParsedCommand parseKey(const Words& arguments, std::string_view) {

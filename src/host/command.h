@@ -14,12 +14,16 @@ struct Step {
   int frames;
 };
 enum class TouchPhase { kDown, kMove, kUp, kCancel };
+// Fingers are numbered 0 to kMaxFinger; a command that names none is finger 0's.
+inline constexpr int kMaxFinger = 9;
 struct Touch {
   TouchPhase phase;
   float x, y;  // window points, origin top-left
+  int finger = 0;
 };
 struct Tap {
   float x, y;
+  int finger = 0;
 };
 struct Key {
   std::string name;  // one of keyNames(), lower case

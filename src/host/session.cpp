@@ -17,9 +17,6 @@ namespace host {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-// The protocol speaks of one finger.
-constexpr int kTouchId = 0;
-
 constexpr engine::TouchPhase kPhases[] = {engine::TouchPhase::Began, engine::TouchPhase::Moved,
                                           engine::TouchPhase::Ended, engine::TouchPhase::Cancelled};
 
@@ -54,14 +51,14 @@ std::string Session::answer(const command::Step& step) {
 }
 
 std::string Session::answer(const command::Touch& touch) {
-  director().inputQueue().pushTouch(kPhases[static_cast<int>(touch.phase)], kTouchId, {touch.x, touch.y});
+  director().inputQueue().pushTouch(kPhases[static_cast<int>(touch.phase)], touch.finger, {touch.x, touch.y});
   return okAnswer();
 }
 
 std::string Session::answer(const command::Tap& tap) {
-  director().inputQueue().pushTouch(engine::TouchPhase::Began, kTouchId, {tap.x, tap.y});
+  director().inputQueue().pushTouch(engine::TouchPhase::Began, tap.finger, {tap.x, tap.y});
   runFrames(1);
-  director().inputQueue().pushTouch(engine::TouchPhase::Ended, kTouchId, {tap.x, tap.y});
+  director().inputQueue().pushTouch(engine::TouchPhase::Ended, tap.finger, {tap.x, tap.y});
   runFrames(1);
   return okAnswer();
 }

@@ -46,7 +46,7 @@ TEST(Protocol, StepRunsWholeFramesOfGameTime) {
 TEST(Protocol, MalformedCommandsAreRefusedAndChangeNothing) {
   PlumvaleProcess game;
   const json treeBefore = game.command("tree");
-  for (const char* line : {"jump", "step -1", "step x", "tap 1", "down 1 2 3", "key nosuchkey", "resize 0 0",
+  for (const char* line : {"jump", "step -1", "step x", "tap 1", "down 1 2 10", "key nosuchkey", "resize 0 0",
                            "shot", "quit now", "events please"}) {
     const json answer = game.command(line);
     EXPECT_EQ(answer["ok"], false) << line;
@@ -60,8 +60,9 @@ TEST(Protocol, MalformedCommandsAreRefusedAndChangeNothing) {
 
 TEST(Protocol, TouchesKeysAndResizeAnswerOk) {
   PlumvaleProcess game;
-  for (const char* line : {"down 10 10", "move 20 20", "up 20 20", "cancel 5 5", "tap 30 30", "key a",
-                           "key enter", "resize 640 480"})
+  for (const char* line :
+       {"down 10 10", "move 20 20", "up 20 20", "cancel 5 5", "tap 30 30", "down 10 10 1", "move 20 20 1",
+        "up 20 20 1", "tap 30 30 2", "key a", "key enter", "resize 640 480"})
     EXPECT_EQ(game.command(line), kOk) << line;
   EXPECT_EQ(game.quit(), 0);
 }

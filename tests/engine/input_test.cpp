@@ -34,8 +34,8 @@ class InputTest : public DirectorTest {
     return node;
   }
 
-  void touch(TouchPhase phase, Vec2 point = {10, 10}) {
-    Director::instance().inputQueue().pushTouch(phase, 0, point);
+  void touch(TouchPhase phase, Vec2 point = {10, 10}, int id = 0) {
+    Director::instance().inputQueue().pushTouch(phase, id, point);
     runFrames(1);
   }
 
@@ -71,6 +71,45 @@ TEST_F(InputTest, OnlyListenersThatTookTheTouchFollowIt) {
   touch(TouchPhase::Began);
   touch(TouchPhase::Cancelled);
   EXPECT_EQ(takeLog(), (Log{"refuser began", "taker began", "taker cancelled"}));
+}
+
+TEST_F(InputTest, AListenerFollowsOneFingerAtATime) {
+  scene_->addChild(listeningNode("taker"));
+  scene_->addChild(listeningNode("refuser", false));
+  constexpr Vec2 kAt{10, 10};
+  touch(TouchPhase::Began, kAt, 0);
+  touch(TouchPhase::Began, kAt, 1);  // the taker is busy with finger 0
+  touch(TouchPhase::Moved, kAt, 1);
+  touch(TouchPhase::Moved, kAt, 0);
+  touch(TouchPhase::Ended, kAt, 0);
+  touch(TouchPhase::Moved, kAt, 1);  // finger 1 began while the taker was busy: it stays unheard
+  touch(TouchPhase::Ended, kAt, 1);
+  touch(TouchPhase::Began, kAt, 1);  // both fingers are up: the next one is heard
+  EXPECT_EQ(takeLog(), (Log{"refuser began", "taker began", "refuser began", "taker moved", "taker ended",
+                            "refuser began", "taker began"}));
+}
+
+TEST_F(InputTest, AFingerDownAgainCancelsItsTouchAndStrayEventsAreDropped) {
+  scene_->addChild(listeningNode("n"));
+  touch(TouchPhase::Moved, {10, 10}, 3);  // never began
+  touch(TouchPhase::Ended, {10, 10}, 3);
+  EXPECT_TRUE(takeLog().empty());
+  touch(TouchPhase::Began, {10, 10}, 3);
+  touch(TouchPhase::Began, {20, 20}, 3);
+  touch(TouchPhase::Moved, {30, 30}, 3);
+  EXPECT_EQ(takeLog(), (Log{"n began", "n cancelled", "n began", "n moved"}));
+}
+
+TEST(FingerIds, EachFingerDownHasTheLowestFreeIdFromOne) {
+  FingerIds fingers;
+  EXPECT_EQ(fingers.down(9001), 1);
+  EXPECT_EQ(fingers.down(42), 2);
+  EXPECT_EQ(fingers.down(9001), 1);  // still down
+  fingers.up(9001);
+  EXPECT_EQ(fingers.find(9001), std::nullopt);
+  EXPECT_EQ(fingers.down(7), 1);  // not 2, which finger 42 still holds
+  EXPECT_EQ(fingers.find(42), 2);
+  EXPECT_EQ(fingers.down(8), 3);
 }
 
 TEST_F(InputTest, TouchCarriesViewGlPreviousAndStartLocations) {

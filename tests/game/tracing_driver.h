@@ -40,10 +40,11 @@ inline engine::Vec2 windowPointOf(Kind kind, double x, double y) {
           at.y + static_cast<float>(y - kPictureCentre.y) * s};
 }
 
-// A touch at a window point, delivered straight to the listeners as the director would between frames.
-inline void touch(engine::TouchPhase phase, engine::Vec2 window) {
+// A finger's touch at a window point, delivered straight to the listeners as the director would between
+// frames.
+inline void touch(engine::TouchPhase phase, engine::Vec2 window, int finger = 0) {
   const float height = engine::Director::instance().winSize().height;
-  engine::EventDispatcher::instance().dispatchTouch(phase, 0, {window.x, height - window.y});
+  engine::EventDispatcher::instance().dispatchTouch(phase, finger, {window.x, height - window.y});
 }
 
 // Points every `step` design units along a stroke's polyline, both ends included; a dot is one point.

@@ -101,6 +101,26 @@ TEST_F(TracingRule, TheDrawingSoundStartsAtMostEvery034SecondsUnlessTheFingerLif
   EXPECT_EQ(played("draw.mp3"), static_cast<int>(starts.size()) + 2);
 }
 
+TEST_F(TracingRule, ASecondFingerNeitherTracesNorLeavesWhileTheFirstTraces) {
+  TracingLayer* a = startItem(Kind::Capital, 1);
+  ASSERT_NE(a, nullptr);
+  constexpr int kFirst = 0, kSecond = 1;
+  touch(engine::TouchPhase::Began, alongAStroke1(0.1), kFirst);
+  ASSERT_EQ(a->nextSegment(), 3);
+  // The second finger lands on the back button, then slides along the rest of the stroke and lifts.
+  touch(engine::TouchPhase::Began, a->backButton()->position(), kSecond);
+  for (double f = 0.2; f <= 1.0 + 1e-9; f += 0.05)
+    touch(engine::TouchPhase::Moved, alongAStroke1(f), kSecond);
+  touch(engine::TouchPhase::Ended, alongAStroke1(1.0), kSecond);
+  EXPECT_EQ(a->nextSegment(), 3);
+  // The first finger carries on where it was.
+  for (double f = 0.15; f <= 0.7 + 1e-9; f += 0.02)
+    touch(engine::TouchPhase::Moved, alongAStroke1(f), kFirst);
+  touch(engine::TouchPhase::Ended, alongAStroke1(0.7), kFirst);
+  EXPECT_EQ(a->nextSegment(), 9);
+  EXPECT_EQ(a->backButton()->numberOfRunningActions(), 0) << "the back button heard the second finger";
+}
+
 TEST_F(TracingRule, BackDuringTheFinishLeavesForTheChooserAndNoNextLetterFollows) {
   TracingLayer* i = startItem(Kind::Capital, 9);
   ASSERT_NE(i, nullptr);

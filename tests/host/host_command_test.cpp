@@ -38,10 +38,18 @@ TEST(HostCommand, TouchesCarryPhaseAndWindowPoint) {
     EXPECT_EQ(touch.phase, c.phase) << c.line;
     EXPECT_EQ(touch.x, 10.0f);
     EXPECT_EQ(touch.y, 20.5f);
+    EXPECT_EQ(touch.finger, 0);
   }
   const auto tap = parsedAs<command::Tap>("tap -3 1e2");
   EXPECT_EQ(tap.x, -3.0f);
   EXPECT_EQ(tap.y, 100.0f);
+  EXPECT_EQ(tap.finger, 0);
+}
+
+TEST(HostCommand, TouchesMayNameTheirFinger) {
+  EXPECT_EQ(parsedAs<command::Touch>("down 10 20 1").finger, 1);
+  EXPECT_EQ(parsedAs<command::Touch>("cancel 10 20 9").finger, 9);
+  EXPECT_EQ(parsedAs<command::Tap>("tap 1 2 3").finger, 3);
 }
 
 TEST(HostCommand, KeysAreNamedCaseBlind) {
@@ -88,7 +96,11 @@ TEST(HostCommand, MalformedLinesAreRefusedWithAReason) {
       {"step 1000001", "step wants"},
       {"down 10", "window point"},
       {"move x 3", "window point"},
-      {"up 1 2 3", "window point"},
+      {"up 1 2 3 4", "window point"},
+      {"down 1 2 10", "finger 0 to 9"},
+      {"move 1 2 -1", "finger 0 to 9"},
+      {"down 1 2 1.5", "finger 0 to 9"},
+      {"tap 1 2 x", "finger 0 to 9"},
       {"cancel 1 inf", "window point"},
       {"tap 1 nan", "tap wants"},
       {"key", "key wants"},

@@ -3,10 +3,12 @@
 
 Fails on a non-zero exit, a signal, a sanitizer report on standard error, or a command with no answer
 within 10 s; it then writes every command since that launch as a file for `plumvale --script`. A clean
-exit (the exit pop-up answered) restarts the game. Reports the resident memory of each launch.
+exit (the exit pop-up answered) restarts the game. Touches come from one finger or two at once. Reports the
+game's resident memory after the storm's first minute and at its end.
     tools/monkey/monkey.py --binary build/plumvale --events 20000 --seed 1 --size 1024x768
 """
 import argparse
+import collections
 import os
 import random
 import selectors
@@ -14,10 +16,10 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 ANSWER_TIMEOUT = 10.0
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: ")
-RSS_EVERY = 500
 
 
 class Failure(Exception):
@@ -29,7 +31,8 @@ class Game:
         self.process = subprocess.Popen(
             [binary, "--headless", "--size", size, "--control", "--data-dir", data_dir],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
-        self.stderr = []
+        self.stderr = collections.deque(maxlen=200)  # the tail, for the failure's message
+        self.first_report = None
         self.reader = threading.Thread(target=self._read_stderr, daemon=True)
         self.reader.start()
         self.selector = selectors.DefaultSelector()
@@ -38,11 +41,14 @@ class Game:
         self.commands = []
 
     def _read_stderr(self):
-        for line in self.process.stderr:
-            self.stderr.append(line.decode(errors="replace"))
+        for raw in self.process.stderr:
+            line = raw.decode(errors="replace")
+            self.stderr.append(line)
+            if self.first_report is None and any(mark in line for mark in SANITIZER_MARKS):
+                self.first_report = line
 
     def sanitizer_report(self):
-        return next((line for line in self.stderr if any(mark in line for mark in SANITIZER_MARKS)), None)
+        return self.first_report
 
     def send(self, command):
         """True when answered; False when the game has left (a clean exit is judged by the caller)."""
@@ -79,23 +85,55 @@ class Game:
         return status
 
 
+def touch(verb, x, y, finger):
+    """A touch command; finger 0 mostly in the short form, as a one-finger client writes it."""
+    return f"{verb} {x} {y}" if finger == 0 else f"{verb} {x} {y} {finger}"
+
+
+def gesture(rng, width, height, finger):
+    """One finger down, wandering, and up (or cancelled, or left down for a later down to replace)."""
+    x, y = rng.randrange(width), rng.randrange(height)
+    commands = [touch("down", x, y, finger), f"step {rng.randint(0, 3)}"]
+    for _ in range(rng.choice((0, 0, 1, 3, 8))):
+        x = min(width - 1, max(0, x + rng.randint(-80, 80)))
+        y = min(height - 1, max(0, y + rng.randint(-80, 80)))
+        commands += [touch("move", x, y, finger), f"step {rng.randint(0, 2)}"]
+    ending = rng.random()
+    if ending < 0.1:
+        commands.append(touch("cancel", x, y, finger))
+    elif ending > 0.97:
+        pass  # the finger stays down
+    else:
+        commands.append(touch("up", x, y, finger))
+    return commands
+
+
+def interleave(rng, first, second):
+    """The two fingers' commands merged at random, each in its own order; the first finger goes down first."""
+    merged, i, j = [first[0]], 1, 0
+    while i < len(first) or j < len(second):
+        if j == len(second) or (i < len(first) and rng.random() < 0.5):
+            merged.append(first[i])
+            i += 1
+        else:
+            merged.append(second[j])
+            j += 1
+    return merged
+
+
 def random_events(rng, width, height):
-    """One gesture or key or frame batch, as protocol commands."""
+    """One gesture (of one finger or two at once) or key or frame batch, as protocol commands."""
     roll = rng.random()
-    point = lambda: f"{rng.randrange(width)} {rng.randrange(height)}"
+    if roll < 0.58:
+        return gesture(rng, width, height, 0)
     if roll < 0.70:
-        x, y = rng.randrange(width), rng.randrange(height)
-        gesture = [f"down {x} {y}", f"step {rng.randint(0, 3)}"]
-        for _ in range(rng.choice((0, 0, 1, 3, 8))):
-            x = min(width - 1, max(0, x + rng.randint(-80, 80)))
-            y = min(height - 1, max(0, y + rng.randint(-80, 80)))
-            gesture += [f"move {x} {y}", f"step {rng.randint(0, 2)}"]
-        gesture.append(f"{'cancel' if rng.random() < 0.1 else 'up'} {x} {y}")
-        return gesture
+        fingers = rng.sample(range(3), 2)
+        return interleave(rng, *(gesture(rng, width, height, finger) for finger in fingers))
     if roll < 0.78:
         return ["key back"]
     if roll < 0.82:
-        return [f"up {point()}"]  # a release with no touch down
+        # A finger that is not down moves or lifts.
+        return [touch(rng.choice(("move", "up")), rng.randrange(width), rng.randrange(height), rng.randrange(3))]
     return [f"step {rng.randint(1, 60)}"]
 
 
@@ -106,15 +144,41 @@ def save_script(game, folder, seed):
     return path
 
 
+class Memory:
+    """The game's resident memory, sampled every second of the storm: after its first minute, at the end."""
+
+    def __init__(self):
+        self.start = time.monotonic()
+        self.next_sample = self.start
+        self.after_minute = self.last = self.peak = None
+
+    def sample(self, game, launch):
+        now = time.monotonic()
+        if now < self.next_sample:
+            return
+        self.next_sample = now + 1
+        kib = game.resident_kib()
+        if kib is None:
+            return
+        self.last = (kib, launch)
+        self.peak = max(self.peak or 0, kib)
+        if self.after_minute is None and now - self.start >= 60:
+            self.after_minute = self.last
+
+    def report(self):
+        shown = lambda sample: "-" if sample is None else f"{sample[0]} KiB (launch {sample[1]})"
+        return (f"resident {shown(self.after_minute)} after the first minute, {shown(self.last)} at the end, "
+                f"peak {self.peak} KiB")
+
+
 def storm(args):
     width, height = (int(part) for part in args.size.split("x"))
     rng = random.Random(args.seed)
     data_dir = tempfile.mkdtemp(prefix="plumvale-monkey-")
-    events, launches, lives = 0, 0, []
+    events, launches, memory = 0, 0, Memory()
     while events < args.events:
         game = Game(args.binary, args.size, data_dir)
         launches += 1
-        first_rss = last_rss = peak_rss = None
         try:
             alive = game.send("step 1")
             while alive and events < args.events:
@@ -123,10 +187,8 @@ def storm(args):
                     if not game.send(command):
                         alive = False
                         break
-                if alive and events // RSS_EVERY != (events - 1) // RSS_EVERY:
-                    last_rss = game.resident_kib()
-                    first_rss = first_rss or last_rss
-                    peak_rss = max(peak_rss or 0, last_rss or 0)
+                if alive:
+                    memory.sample(game, launches)
             if alive:
                 game.send("quit")
             game.process.stdin.close()
@@ -140,16 +202,13 @@ def storm(args):
             if game.process.poll() is None:
                 game.process.kill()
             path = save_script(game, args.out, args.seed)
-            tail = "".join(game.stderr[-20:])
+            tail = "".join(list(game.stderr)[-20:])
             print(f"monkey: seed {args.seed}, event {events}: {failure}\n{tail}replay: "
                   f"{args.binary} --headless --size {args.size} --data-dir {data_dir} --script {path}")
             return 1
-        lives.append((len(game.commands), first_rss, last_rss, peak_rss))
-    print(f"monkey: seed {args.seed}, {events} events at {args.size}, {launches} launches, no failure")
-    for number, (commands, first, last, peak) in enumerate(lives, 1):
-        if first:
-            print(f"  launch {number}: {commands} commands, resident {first} KiB after {RSS_EVERY} events, "
-                  f"{last} KiB at the end (peak {peak} KiB, growth {last - first:+d} KiB)")
+    seconds = time.monotonic() - memory.start
+    print(f"monkey: seed {args.seed}, {events} events at {args.size}, {launches} launches in {seconds:.0f} s, "
+          f"no failure; {memory.report()}")
     return 0
 
 
