@@ -22,6 +22,10 @@
 #include "host/run_loop.h"
 #include "host/session.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr int kStatusBadCommandLine = 2;
@@ -122,5 +126,10 @@ int main(int argc, char** argv) {
   director.setView(nullptr);
   // The mixer must close before the window takes SDL down with it.
   engine::AudioPlayer::instance().setBackend(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+  // Leaks are looked for while the window still stands: closing it unloads the GL driver, and what the
+  // driver kept for the process would then pass for leaks that no suppression can name.
+  __lsan_do_leak_check();
+#endif
   return 0;
 }

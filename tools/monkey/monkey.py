@@ -176,6 +176,7 @@ def storm(args):
     rng = random.Random(args.seed)
     data_dir = tempfile.mkdtemp(prefix="plumvale-monkey-")
     events, launches, memory = 0, 0, Memory()
+    next_progress = args.progress
     while events < args.events:
         game = Game(args.binary, args.size, data_dir)
         launches += 1
@@ -189,6 +190,9 @@ def storm(args):
                         break
                 if alive:
                     memory.sample(game, launches)
+                if args.progress and events >= next_progress:
+                    print(f"monkey: {events} events in {time.monotonic() - memory.start:.0f} s", flush=True)
+                    next_progress += args.progress
             if alive:
                 game.send("quit")
             game.process.stdin.close()
@@ -219,6 +223,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--out", default=".", help="folder for the script of a failing run")
+    parser.add_argument("--progress", type=int, default=0, help="print a line every this many events")
     sys.exit(storm(parser.parse_args()))
 
 
