@@ -12,6 +12,7 @@
 
 #include "art/canvas.h"
 #include "phonics/phonics_boards.h"
+#include "toolkit/file_names.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
 
@@ -456,6 +457,53 @@ void testView(Sheet& s, const std::string& category) {
   }
 }
 
+// Paints a picture in the middle of the square cell at (x, y), shrunk to fit it (grown too, when asked).
+void paintInCell(art::Canvas& c, cairo_surface_t* picture, double x, double y, double cell, bool grow) {
+  const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  const double fit = (cell - 10) / std::max(w, h);
+  const double k = grow ? fit : std::min(1.0, fit);
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), x + (cell - w * k) / 2, y + (cell - h * k) / 2);
+  cairo_scale(c.cr(), k, k);
+  cairo_set_source_surface(c.cr(), picture, 0, 0);
+  cairo_paint(c.cr());
+  cairo_restore(c.cr());
+}
+
+// Every letter and number as it looks finished, its outline under all its segments, 8 to a row, one page a
+// kind, so that joints and holes can be judged side by side.
+void tracingGallery(const std::filesystem::path& resources, const std::filesystem::path& outputDir) {
+  struct Family {
+    tracing::Kind kind;
+    const char* outline;
+    const char* segment;
+    const char* page;
+  };
+  constexpr Family kFamilies[] = {
+      {tracing::Kind::Capital, "backLetter_2_%d.png", "character_%d_2_%d.png", "tracing_capitals.png"},
+      {tracing::Kind::Small, "backLetter_1_%d.png", "character_%d_1_%d.png", "tracing_small_letters.png"},
+      {tracing::Kind::Number, "number_%d.png", "number_%d_2_%d.png", "tracing_numbers.png"},
+  };
+  constexpr int kCell = 220, kColumns = 8;
+  for (const Family& family : kFamilies) {
+    const int items = tracing::itemCount(family.kind);
+    art::Canvas c(kCell * kColumns, kCell * ((items + kColumns - 1) / kColumns));
+    c.roundedRect(0, 0, c.width(), c.height(), 0);
+    c.fill(art::hex(0xfff3d1));
+    for (int item = 1; item <= items; ++item) {
+      std::vector<std::string> files{fileName(family.outline, item)};
+      for (int k = 1; k <= tracing::segmentTotal(family.kind, item); ++k)
+        files.push_back(fileName(family.segment, item, k));
+      const double x = ((item - 1) % kColumns) * kCell, y = ((item - 1) / kColumns) * kCell;
+      for (const std::string& file : files) {
+        if (const Surface picture = loadPicture(resources / file))
+          paintInCell(c, picture.get(), x, y, kCell, true);
+      }
+    }
+    c.savePng(outputDir / family.page);
+  }
+}
+
 void plainScreen(Sheet& s, const char* bg, bool back) {
   background(s, bg);
   if (back) s.add("btn_back.png", 55, 713);
@@ -489,14 +537,8 @@ void gallery(const std::filesystem::path& resources, const std::filesystem::path
       const double x = (slot % kColumns) * kCell, y = (slot / kColumns) * (kCell + 20);
       Surface s = loadPicture(files[i]);
       if (s == nullptr) continue;
+      paintInCell(c, s.get(), x, y, kCell, false);
       const double w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
-      const double k = std::min(1.0, (kCell - 10) / std::max(w, h));
-      cairo_save(c.cr());
-      cairo_translate(c.cr(), x + (kCell - w * k) / 2, y + (kCell - h * k) / 2);
-      cairo_scale(c.cr(), k, k);
-      cairo_set_source_surface(c.cr(), s.get(), 0, 0);
-      cairo_paint(c.cr());
-      cairo_restore(c.cr());
       const std::string caption = files[i].filename().string() + " " + std::to_string(static_cast<int>(w)) +
                                   "x" + std::to_string(static_cast<int>(h));
       c.text(caption, x + kCell / 2.0, y + kCell + 8, {.size = 12, .fill = art::palette::ink});
@@ -582,6 +624,7 @@ int writeContactSheets(const std::filesystem::path& resources, const std::filesy
     }
   }
   gallery(resources, outputDir);
+  tracingGallery(resources, outputDir);
   std::fprintf(stderr, "contact sheets written to %s\n", outputDir.c_str());
   return 0;
 }

@@ -190,14 +190,16 @@ void window(Canvas& c, double x, double y, double w, double h) {
 }
 
 void floorBoards(Canvas& c, double top) {
-  cairo_rectangle(c.cr(), 0, top, c.width(), c.height() - top);
+  constexpr double kSkirting = 16;
+  const double boards = top + kSkirting;
+  cairo_rectangle(c.cr(), 0, boards, c.width(), c.height() - boards);
   soft(c, art::hex(0xd9a066), 3);
-  for (double y = top + 28; y < c.height(); y += 28) {
+  for (double y = boards + 28; y < c.height(); y += 28) {
     cairo_move_to(c.cr(), 0, y);
     cairo_line_to(c.cr(), c.width(), y);
   }
   c.outline(art::hex(0xbf8550), 2);
-  cairo_rectangle(c.cr(), 0, top - 16, c.width(), 16);
+  cairo_rectangle(c.cr(), 0, top, c.width(), kSkirting);
   soft(c, palette::woodDark, 2);
 }
 
