@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/routes.h"
 #include "engine/base/geometry.h"
@@ -17,21 +18,19 @@
 #include "tracing/stroke_tables.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
 }  // namespace engine
 
 namespace tracing {
 
-// The pictures of one family of items, every one centred on the same design point.
+// The screen of one family of items; its pictures (tracing/tracing_files.h) are all centred on one point.
 struct TracingTable {
   Kind kind;
   int32_t activity;  // the whichGame of the scene
   const char* background;
   Fit fit;              // how the background covers the window
-  const char* outline;  // printf format of the item
-  const char* segment;  // of the item and the segment
-  const char* guide;    // of the item and the stroke
-  engine::Vec2 centre;  // design coordinates
+  engine::Vec2 centre;  // of the item's pictures, in design coordinates
   Route chooser;        // where the back button and the back key lead
 };
 
@@ -51,8 +50,10 @@ class TracingLayer : public engine::Layer {
   void TouchOff();
   // Lets the drawing sound start again.
   void MoveSound();
-  // The finish, run once, 1.0 s after the last segment is covered.
-  virtual void GameDone() = 0;
+  // The finish, run once, 1.0 s after the last segment is covered: the celebration particles, what the
+  // scene shows for it, its voices in turn, and the next item chosen at once, so that going back during
+  // the finish keeps it too.
+  void GameDone();
 
   int item() const { return item_; }
   // The segment a touch must cover next: T(n) + 1 once the item is done.
@@ -63,7 +64,9 @@ class TracingLayer : public engine::Layer {
   engine::Sprite* backButton() const { return back_; }
 
  protected:
-  explicit TracingLayer(const tracing::TracingTable& table) : table_(table) {}
+  // The celebration particles go at `celebrationZOrder`.
+  TracingLayer(const tracing::TracingTable& table, int celebrationZOrder)
+      : table_(table), celebrationZOrder_(celebrationZOrder) {}
 
   // The layer itself, whichGame, and the background, particles, back button and outline of the item.
   bool initScreen();
@@ -77,10 +80,15 @@ class TracingLayer : public engine::Layer {
   virtual void strokeChanged(int /*stroke*/) {}
   // The last segment has just been covered; the finish follows by itself.
   virtual void lastSegmentCovered() {}
+  // What the finish lays over the scene, after the celebration particles.
+  virtual void showFinish() = 0;
+  // The finish's voices and what follows them, run in turn on the layer.
+  virtual std::vector<engine::FiniteTimeAction*> finishVoices() const = 0;
   // The back button's acknowledgement and fade when the point hits it.
   bool touchBack(engine::Vec2 point);
 
   const tracing::TracingTable& table_;
+  const int celebrationZOrder_;
   int item_ = 0;
   engine::Vec2 location_;
   engine::Sprite* outline_ = nullptr;

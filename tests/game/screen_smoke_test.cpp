@@ -21,10 +21,12 @@
 #include "engine/base/store.h"
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "matching/matching_word.h"
 #include "phonics/abc_phonic_level_screen.h"
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
@@ -33,6 +35,7 @@
 #include "shell/splash_screen.h"
 #include "spelling/spelling_test.h"
 #include "spelling/test_level_screen.h"
+#include "spelling/test_view.h"
 #include "tests/game/shell_fixture.h"
 #include "tests/game/tap_targets.h"
 #include "toolkit/screen_frame.h"
@@ -101,6 +104,11 @@ engine::Scene* spellingUnderThePanel() {
   static_cast<SpellingTest*>(scene->children().front())->GameDone();
   return scene;
 }
+engine::Scene* wordMatchingUnderThePanel() {
+  engine::Scene* scene = inCategory<kVegetable, MatchingWord::createScene>();
+  static_cast<MatchingWord*>(scene->children().front())->GameDone();
+  return scene;
+}
 
 constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
@@ -135,12 +143,23 @@ constexpr Screen kScreens[] = {
     {"SpellingPanel", spellingUnderThePanel, kSpellingTest, 0},
     // Nothing to spell: whichNumber past the end of the lists.
     {"SpellingPastTheWords", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 10},
+    {"WordMatchingAnimals", inCategory<kAnimal, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingVegetables", inCategory<kVegetable, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingFruits", inCategory<kFruit, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingPanel", wordMatchingUnderThePanel, kWordMatching, 0},
+    // Long enough to open two pictures one after the other.
+    {"AnimalPictures", inCategory<kAnimal, TestView::createScene>, kWordMatching, 0, 8},
+    {"VegetablePictures", inCategory<kVegetable, TestView::createScene>, kWordMatching, 0, 8},
+    {"FruitPictures", inCategory<kFruit, TestView::createScene>, kWordMatching, 0, 8},
     {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
     {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
+    // Past the train's 4 s drive-in, during which touches wait.
+    {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
+    {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},
 };
 
 struct WindowSize {
