@@ -307,15 +307,14 @@ struct ItemPictures {
 
 // False unless the outline and every segment load, all on one canvas.
 bool loadItem(Kind kind, int item, ItemPictures& pictures) {
-  const Names names = namesOf(kind);
-  load(format(names.outline, item), pictures.outline);
+  load(tracing::outlineFile(kind, item), pictures.outline);
   if (!pictures.outline.loaded) return false;
   pictures.outlineAlpha = alphaOf(pictures.outline.image);
   pictures.ink = {pictures.outlineAlpha.width, pictures.outlineAlpha.height,
                   std::vector<uint8_t>(pictures.outlineAlpha.value.size(), 0)};
   for (int k = 1; k <= tracing::segmentTotal(kind, item); ++k) {
     Picture segment;
-    load(format(names.segment, item, k), segment);
+    load(tracing::segmentFile(kind, item, k), segment);
     if (!segment.loaded) return false;
     const Plane alpha = alphaOf(segment.image);
     if (alpha.width != pictures.ink.width || alpha.height != pictures.ink.height) return false;
@@ -341,7 +340,7 @@ TEST_P(TracingArt, EveryItemIsOneShapeWithItsOwnHolesStandingClearOfTheFloor) {
   // Strokes whose outlines would touch are joined.
   const double reach = pen + 2 * tracing::kOutlineRim;
   for (int item = 1; item <= tracing::itemCount(kind); ++item) {
-    SCOPED_TRACE(format(namesOf(kind).outline, item));
+    SCOPED_TRACE(tracing::outlineFile(kind, item));
     auto pictures = std::make_unique<ItemPictures>();
     ASSERT_TRUE(loadItem(kind, item, *pictures));
     EXPECT_EQ(countHoles(pictures->outlineAlpha), holesOf(kind, item)) << "holes in the outline";
@@ -406,7 +405,7 @@ TEST(TracingHand, StaysInsideTheWindowOnEveryPath) {
     for (int item = 1; item <= tracing::itemCount(kind); ++item) {
       for (const tracing::StrokePath stroke : tracing::strokePaths(kind, item)) {
         for (const tracing::PathPoint p : stroke) {
-          SCOPED_TRACE(format(namesOf(kind).outline, item) + " at " + std::to_string(p.x) + ", " +
+          SCOPED_TRACE(tracing::outlineFile(kind, item) + " at " + std::to_string(p.x) + ", " +
                        std::to_string(p.y));
           const double y = p.y - drop;
           EXPECT_GE(p.x - alpha.width / 2.0 + left, 0);

@@ -108,9 +108,10 @@ void gallery(const std::filesystem::path& resources, const std::filesystem::path
 // Every letter and number as it looks finished, its outline under all its segments, 8 to a row, one page a
 // kind, so that joints and holes can be judged side by side.
 void tracingGallery(const std::filesystem::path& resources, const std::filesystem::path& outputDir) {
-  constexpr std::pair<tracing::Kind, const char*> kPages[] = {{tracing::Kind::Capital, "tracing_capitals.png"},
-                                                              {tracing::Kind::Small, "tracing_small_letters.png"},
-                                                              {tracing::Kind::Number, "tracing_numbers.png"}};
+  constexpr std::pair<tracing::Kind, const char*> kPages[] = {
+      {tracing::Kind::Capital, "tracing_capitals.png"},
+      {tracing::Kind::Small, "tracing_small_letters.png"},
+      {tracing::Kind::Number, "tracing_numbers.png"}};
   constexpr int kCell = 220, kColumns = 8;
   for (const auto& [kind, page] : kPages) {
     const int items = tracing::itemCount(kind);
@@ -119,10 +120,12 @@ void tracingGallery(const std::filesystem::path& resources, const std::filesyste
     c.fill(art::hex(0xfff3d1));
     for (int item = 1; item <= items; ++item) {
       std::vector<std::string> files{tracing::outlineFile(kind, item)};
-      for (int k = 1; k <= tracing::segmentTotal(kind, item); ++k) files.push_back(tracing::segmentFile(kind, item, k));
+      for (int k = 1; k <= tracing::segmentTotal(kind, item); ++k)
+        files.push_back(tracing::segmentFile(kind, item, k));
       const double x = ((item - 1) % kColumns) * kCell, y = ((item - 1) / kColumns) * kCell;
       for (const std::string& file : files)
-        if (const Surface picture = loadPicture(resources / file)) paintInCell(c, picture.get(), x, y, kCell, true);
+        if (const Surface picture = loadPicture(resources / file))
+          paintInCell(c, picture.get(), x, y, kCell, true);
     }
     c.savePng(outputDir / page);
   }
