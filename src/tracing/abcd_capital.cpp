@@ -9,13 +9,11 @@ namespace {
 constexpr tracing::LetterTable kTable{
     {tracing::Kind::Capital,
      kCapitalTracing,
-     "bg_tracing_cap.jpg",
-     Fit::Stretch,
+     tracing::tracingFrame("bg_tracing_cap.jpg", Fit::Stretch, Route::AbcSelection),
      "backLetter_2_%d.png",
      "character_%d_2_%d.png",
      "line_%d_2_%d.png",
-     {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-     Route::AbcSelection},
+     {tracing::kPictureCentre.x, tracing::kPictureCentre.y}},
     false,
     Route::AbcdCapital,
 };

@@ -10,13 +10,11 @@ namespace {
 constexpr tracing::LetterTable kTable{
     {tracing::Kind::Small,
      kSmallTracing,
-     "bg_tracing_cap.jpg",
-     Fit::Stretch,
+     tracing::tracingFrame("bg_tracing_cap.jpg", Fit::Stretch, Route::AbcSelection),
      "backLetter_1_%d.png",
      "character_%d_1_%d.png",
      "line_%d_1_%d.png",
-     {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop},
-     Route::AbcSelection},
+     {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop}},
     true,
     Route::AbcdSmall,
 };

@@ -31,7 +31,7 @@ float letterVoiceSeconds(int letter);
 class LetterTracing : public TracingLayer {
  public:
   bool init() override;
-  bool onTouchBegan(engine::Touch* touch);
+  bool onTouchBegan(engine::Touch* touch) override;
   // Hides the hand, lays the blurred backdrop, the picture and its caption over the scene, plays the
   // voices and then opens the next letter.
   void GameDone() override;

@@ -16,11 +16,13 @@
 namespace {
 
 constexpr tracing::TracingTable kTable{
-    tracing::Kind::Number,    kNumberTracing,
-    "bg_tracing_small.jpg",   Fit::Uniform,
-    "number_%d.png",          "number_%d_2_%d.png",
-    "numberLine_%d_2_%d.png", {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-    Route::NumberSelection};
+    tracing::Kind::Number,
+    kNumberTracing,
+    tracing::tracingFrame("bg_tracing_small.jpg", Fit::Uniform, Route::NumberSelection),
+    "number_%d.png",
+    "number_%d_2_%d.png",
+    "numberLine_%d_2_%d.png",
+    {tracing::kPictureCentre.x, tracing::kPictureCentre.y}};
 
 constexpr engine::Vec2 kCelebrationAt{512, 384};
 constexpr int kCelebrationZOrder = 200;
@@ -45,7 +47,6 @@ bool numberTraceing::init() {
   if (!initScreen()) return false;
   placeStrokes(true);
   nextSegment_ = 1;
-  listenToTouchesAndKeys(this);
   return true;
 }
 
