@@ -6,6 +6,10 @@
 
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "phonics/abc_phonic_level_screen.h"
+#include "phonics/abc_phonice_screen.h"
+#include "phonics/number_phonic_level_screen.h"
+#include "phonics/number_phonice_screen.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
@@ -38,10 +42,10 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::AbcdCapital, &AbcdCapital::createScene},
     {Route::AbcdSmall, &AbcdSmall::createScene},
     {Route::numberTraceing, &numberTraceing::createScene},
-    {Route::AbcPhonicLevelScreen, nullptr},
-    {Route::AbcPhoniceScreen, nullptr},
-    {Route::NumberPhonicLevelScreen, nullptr},
-    {Route::NumberPhoniceScreen, nullptr},
+    {Route::AbcPhonicLevelScreen, &AbcPhonicLevelScreen::createScene},
+    {Route::AbcPhoniceScreen, &AbcPhoniceScreen::createScene},
+    {Route::NumberPhonicLevelScreen, &NumberPhonicLevelScreen::createScene},
+    {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
     {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, nullptr},
     {Route::TestLevelScreen, nullptr},

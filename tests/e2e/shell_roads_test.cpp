@@ -80,6 +80,50 @@ TEST(ShellRoads, FromLaunchALetterIsTracedAndTheNextOneComes) {
   EXPECT_EQ(road.game().wait(), 0) << "the last back key leaves the app";
 }
 
+TEST(ShellRoads, FromLaunchTheLetterSoundsOpenAtMAndStepOn) {
+  Road road;
+  road.reachMenu();
+  EXPECT_EQ(road.tapInto("btn_play.png"), "MainLevelScreen");
+  EXPECT_EQ(road.tapInto("levelBtn_1.png"), "AbcLevelScreen");
+  EXPECT_EQ(road.tapInto("abcMenu_btn_3.png"), "AbcPhonicLevelScreen");
+  road.take("sound", "file");
+  EXPECT_EQ(road.tapInto("p_level_alpha_13.png"), "AbcPhoniceScreen");
+  EXPECT_EQ(road.game().command("state")["state"]["whichNumber"], 13);
+  EXPECT_EQ(road.take("sound", "file"), (std::vector<json>{"btn_click.mp3", "sound_1_13.mp3"}));
+  EXPECT_TRUE(road.find("phonice_13_1.png"));
+  for (const int letter : {14, 15}) {
+    EXPECT_EQ(road.tapInto("btn_next.png"), "AbcPhoniceScreen");
+    EXPECT_EQ(road.take("sound", "file"),
+              (std::vector<json>{"btn_click.mp3", "sound_1_" + std::to_string(letter) + ".mp3"}));
+    EXPECT_TRUE(road.find("phonice_" + std::to_string(letter) + ".png"));
+  }
+  EXPECT_EQ(road.backInto(), json()) << "the back key does nothing on a letter";
+  // The back button is the first of the two arrows pointing left; the other is previous.
+  EXPECT_EQ(road.tapInto("btn_back.png"), "AbcPhonicLevelScreen");
+  for (const char* parent : {"AbcLevelScreen", "MainLevelScreen", "MainScreen"})
+    EXPECT_EQ(road.backInto(), parent);
+  EXPECT_EQ(road.game().quit(), 0);
+}
+
+TEST(ShellRoads, FromLaunchTheNumberSoundsGoRoundFromNineToOne) {
+  Road road;
+  road.reachMenu();
+  EXPECT_EQ(road.tapInto("btn_play.png"), "MainLevelScreen");
+  EXPECT_EQ(road.tapInto("levelBtn_2.png"), "NumberLevelScreen");
+  EXPECT_EQ(road.tapInto("numberMenu_btn_4.png"), "NumberPhonicLevelScreen");
+  road.take("sound", "file");
+  EXPECT_EQ(road.tapInto("phonicNumber_9.png"), "NumberPhoniceScreen");
+  EXPECT_EQ(road.take("sound", "file"), (std::vector<json>{"btn_click.mp3", "n_9.mp3"}));
+  EXPECT_TRUE(road.find("phonics_img_9.png"));
+  EXPECT_EQ(road.tapInto("btn_next.png"), "NumberPhoniceScreen");
+  EXPECT_EQ(road.game().command("state")["state"]["whichNumber"], 1);
+  EXPECT_EQ(road.take("sound", "file"), (std::vector<json>{"btn_click.mp3", "n_1.mp3"}));
+  EXPECT_TRUE(road.find("phonics_num_1.png"));
+  EXPECT_EQ(road.tapInto("btn_back.png"), "NumberPhonicLevelScreen");
+  EXPECT_EQ(road.backInto(), "NumberLevelScreen");
+  EXPECT_EQ(road.game().quit(), 0);
+}
+
 TEST(ShellRoads, MusicSwitchedOffStaysOffThroughTheHub) {
   Road road;
   road.reachMenu();

@@ -54,14 +54,14 @@ const Route kRoutes[] = {
     {&kTop, 6, kUntouchedGame, true, kUntouchedStart, "untouched", "MainLevelScreen"},
     {&kLetters, 1, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
     {&kLetters, 2, kSmallTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
-    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
+    {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcPhonicLevelScreen"},
     {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "MatchingView"},
     {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "MatchingView"},
     {&kLetters, 6, kLetterSequence, true, 1, "untouched", "AbcLevelScreen"},
     {&kNumbers, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberSelection"},
     {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "MatchingView"},
     {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "NumberLevelScreen"},
-    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberPhonicLevelScreen"},
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
@@ -135,6 +135,8 @@ TEST_F(HubTest, TheTopHubClicksFirstAndPulsesTheCaptionTheOthersPulseThePicture)
       {NumberLevelScreen::createScene, "numberMenu_btn_4.png", "numberMenu_name_4.png", false},
   };
   for (const Row& row : rows) {
+    // The buttons of the letter and number hubs start a fade; each hub starts afresh.
+    engine::Director::instance().reset();
     startHub(row.scene);
     engine::Sprite* picture = sprite(row.picture);
     engine::Sprite* caption = sprite(row.caption);

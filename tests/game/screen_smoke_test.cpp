@@ -13,6 +13,10 @@
 #include "engine/base/log.h"
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "phonics/abc_phonic_level_screen.h"
+#include "phonics/abc_phonice_screen.h"
+#include "phonics/number_phonic_level_screen.h"
+#include "phonics/number_phonice_screen.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
@@ -93,6 +97,12 @@ constexpr Screen kScreens[] = {
     {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
     {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
     {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
+    {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
+    {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
+    {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
+    {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
+    {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
+    {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
 };
 
 struct WindowSize {

@@ -51,25 +51,22 @@ void writeList(const PictureList& list, const std::filesystem::path& dir) {
   }
 }
 
-// The phonics board holds five pictures of about 140 points, one in the lower middle and four in the
-// corners, each with its word image beside it.
-constexpr int kPhonicsSide = 140;
-
 void writePhonicsPictures(const std::filesystem::path& dir) {
   for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
     for (size_t k = 0; k < kPhonicsWords[letter].size(); ++k) {
       const std::string name = "phonice_" + std::to_string(letter + 1) + "_" + std::to_string(k + 1) + ".png";
-      writeSticker(dir / name, kPhonicsWords[letter][k], kPhonicsSide);
+      writeSticker(dir / name, kPhonicsWords[letter][k], kPhonicsPictureSide);
     }
   }
 }
 
-// n things in centred rows, with the row count that lets each thing be largest; fuller rows on top.
-void drawGroup(art::Canvas& canvas, std::string_view word, int count) {
+// n things in centred rows, with the row count from `fewestRows` up that lets each thing be largest;
+// fuller rows on top.
+void drawGroup(art::Canvas& canvas, std::string_view word, int count, int fewestRows) {
   const Art& art = thingFor(word).art;
-  int bestRows = 1;
+  int bestRows = fewestRows;
   double bestCell = 0;
-  for (int rows = 1; rows <= count; ++rows) {
+  for (int rows = fewestRows; rows <= count; ++rows) {
     const int perRow = (count + rows - 1) / rows;
     const double cell =
         std::min(static_cast<double>(canvas.width()) / perRow, static_cast<double>(canvas.height()) / rows);
@@ -95,15 +92,21 @@ struct GroupList {
   std::string_view prefix;
   int width;
   int height;
+  // Of each number's group; more rows make it narrower.
+  std::array<int, 9> fewestRows;
 };
 
-constexpr std::array<GroupList, 2> kGroupLists{{{"phonics_img_", 460, 280}, {"obj_", 260, 170}}};
+// On the number board the three stands close left of its group, which keeps clear of it in two rows.
+constexpr std::array<GroupList, 2> kGroupLists{{
+    {"phonics_img_", 460, 280, {1, 1, 2, 1, 1, 1, 1, 1, 1}},
+    {"obj_", 260, 170, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+}};
 
 void writeGroups(const std::filesystem::path& dir) {
   for (const auto& list : kGroupLists) {
     for (size_t i = 0; i < kCountingThings.size(); ++i) {
       art::Canvas canvas(list.width, list.height);
-      drawGroup(canvas, kCountingThings[i], static_cast<int>(i) + 1);
+      drawGroup(canvas, kCountingThings[i], static_cast<int>(i) + 1, list.fewestRows[i]);
       canvas.savePng(dir / numbered(list.prefix, static_cast<int>(i) + 1));
     }
   }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "art/canvas.h"
 #include "emoji/word_lists.h"
 #include "generator.h"
+#include "phonics/phonics_boards.h"
 
 namespace assetgen::emoji {
 
@@ -28,6 +31,10 @@ constexpr WordStyle kNumberWord{84, 360};
 constexpr WordStyle kMenuCaption{62, 380};
 constexpr WordStyle kCategoryCaption{72, 520};
 
+// A pixel counts as drawn from this alpha up; the letters keep this far from their picture's square.
+constexpr unsigned kInkAlpha = 64;
+constexpr double kPhonicsGap = 4;
+
 art::TextStyle textStyle(double size) {
   return {.size = size,
           .fill = art::palette::ink,
@@ -36,8 +43,9 @@ art::TextStyle textStyle(double size) {
           .shadow = true};
 }
 
-// Every image of one style has the same height and baseline, so words line up wherever they stand.
-void writeWord(const std::filesystem::path& file, std::string_view word, const WordStyle& style) {
+// The word in its style on a canvas cut to it. Every image of one style has the same height and baseline,
+// so words line up wherever they stand.
+std::unique_ptr<art::Canvas> drawWord(std::string_view word, const WordStyle& style) {
   const std::string text(word);
   const art::Canvas probe(1, 1);
   const double size = probe.fitSize(text, textStyle(style.size), style.maxWidth, style.size * 2);
@@ -49,17 +57,82 @@ void writeWord(const std::filesystem::path& file, std::string_view word, const W
   const double shadow = size * 0.13 + 4;
   const int width = static_cast<int>(std::ceil(inkWidth + 2 * pad + shadow));
   const int height = static_cast<int>(std::ceil(style.size * 1.2 + 2 * pad + shadow));
-  art::Canvas canvas(width, height);
-  canvas.text(text, (width - shadow) / 2, pad + style.size * 0.45, look);
-  canvas.savePng(file);
+  auto canvas = std::make_unique<art::Canvas>(width, height);
+  canvas->text(text, (width - shadow) / 2, pad + style.size * 0.45, look);
+  return canvas;
+}
+
+void writeWord(const std::filesystem::path& file, std::string_view word, const WordStyle& style) {
+  drawWord(word, style)->savePng(file);
+}
+
+// The box of the canvas's drawn pixels, in canvas pixels (y down), right and bottom exclusive.
+struct InkBox {
+  int left, top, right, bottom;
+};
+
+InkBox inkOf(const art::Canvas& canvas) {
+  cairo_surface_flush(canvas.surface());
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  InkBox ink{canvas.width(), canvas.height(), 0, 0};
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < canvas.width(); ++x) {
+      if ((row[x] >> 24) < kInkAlpha) continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+             std::max(ink.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
+// Rounded away from zero, so that a move always clears.
+float wholeUnits(double distance) {
+  return static_cast<float>(distance < 0 ? std::floor(distance) : std::ceil(distance));
+}
+
+// How far, in board units (y up), the letters of a word image centred at `word` must move to stay
+// kPhonicsGap clear of the square of the picture centred at `picture`: nothing when they are clear
+// already, else the shorter way out on the side where the word lies.
+engine::Vec2 clearOfPicture(const art::Canvas& canvas, engine::Vec2 word, engine::Vec2 picture) {
+  const InkBox ink = inkOf(canvas);
+  const double half = kPhonicsPictureSide / 2.0 + kPhonicsGap;
+  const double left = word.x - canvas.width() / 2.0 + ink.left, right = left + (ink.right - ink.left);
+  const double top = word.y + canvas.height() / 2.0 - ink.top, bottom = top - (ink.bottom - ink.top);
+  const double outLeft = picture.x - half - right, outRight = picture.x + half - left;
+  const double outDown = picture.y - half - top, outUp = picture.y + half - bottom;
+  if (outLeft >= 0 || outRight <= 0 || outDown >= 0 || outUp <= 0) return {};
+  const double sideways = word.x < picture.x ? outLeft : outRight;
+  const double upright = word.y < picture.y ? outDown : outUp;
+  if (std::abs(sideways) < std::abs(upright)) return {wholeUnits(sideways), 0};
+  return {0, wholeUnits(upright)};
+}
+
+// A phonics word image is drawn for its place on the board: where its letters would meet their picture,
+// they are drawn further off on a wider or taller canvas, so that the image still centres on its place.
+void writeBoardWord(const std::filesystem::path& file, std::string_view word, engine::Vec2 at,
+                    engine::Vec2 picture) {
+  const std::unique_ptr<art::Canvas> plain = drawWord(word, kPhonicsWord);
+  const engine::Vec2 shift = clearOfPicture(*plain, at, picture);
+  if (shift == engine::Vec2{}) {
+    plain->savePng(file);
+    return;
+  }
+  const int dx = static_cast<int>(std::abs(shift.x)), dy = static_cast<int>(std::abs(shift.y));
+  art::Canvas moved(plain->width() + 2 * dx, plain->height() + 2 * dy);
+  cairo_set_source_surface(moved.cr(), plain->surface(), dx + shift.x, dy - shift.y);
+  cairo_paint(moved.cr());
+  moved.savePng(file);
 }
 
 void writePhonicsWords(const std::filesystem::path& dir) {
   for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
+    const phonics::LetterBoard& board = phonics::kLetterBoards[letter];
     for (size_t k = 0; k < kPhonicsWords[letter].size(); ++k) {
       const std::string name =
           "phonice_name_" + std::to_string(letter + 1) + "_" + std::to_string(k + 1) + ".png";
-      writeWord(dir / name, kPhonicsWords[letter][k], kPhonicsWord);
+      writeBoardWord(dir / name, kPhonicsWords[letter][k], board.words[k], board.pictures[k]);
     }
   }
 }

@@ -42,6 +42,10 @@ inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
     {"Zebra", "Zero", "Zucchini", "Zipper", "Zigzag"},
 }};
 
+// The letter phonics board holds its five pictures as squares of this side, one in the lower middle and
+// four near the corners, each with its word image beside it.
+inline constexpr int kPhonicsPictureSide = 140;
+
 // Each phonics word starts with its letter, and each letter's tracing reward leads its phonics board.
 static_assert([] {
   for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/canvas.h"
+#include "phonics/phonics_boards.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
 
@@ -350,9 +351,10 @@ void letterChooser(Sheet& s, const char* tile, const char* bg) {
 void numberChoosers(Sheet& s, bool phonics) {
   if (phonics) {
     background(s, "bg_level_num_phonics.jpg");
-    constexpr double kTiles[9][2] = {{234, 643}, {518, 640}, {819, 647}, {119, 388}, {484, 388},
-                                     {921, 400}, {217, 123}, {527, 139}, {816, 141}};
-    for (int n = 0; n < 9; ++n) s.add(numbered("phonicNumber_%d.png", n + 1), kTiles[n][0], kTiles[n][1]);
+    for (int n = 0; n < phonics::kNumbers; ++n) {
+      const engine::Vec2 tile = phonics::kNumberTiles[n];
+      s.add(numbered("phonicNumber_%d.png", n + 1), tile.x, tile.y);
+    }
   } else {
     background(s, "bg_number_level.jpg");
     constexpr double kTiles[20][2] = {{115, 652},   {311, 653},     {508, 646},   {704, 645}, {900.5, 654},
@@ -364,18 +366,16 @@ void numberChoosers(Sheet& s, bool phonics) {
   s.add("btn_back.png", 55, 713);
 }
 
-void letterPhonics(Sheet& s) {
+void letterPhonics(Sheet& s, int n) {
+  const phonics::LetterBoard& layout = phonics::kLetterBoards[n - 1];
   background(s, "bg_phonics_game_screen.jpg");
   const int board = s.add("phonics_bord.png", 512, 384);
-  s.add("phonice_1.png", 509.97, 554.68, board);
-  constexpr double kPictures[5][2] = {
-      {517.67, 295.36}, {200.1, 166.86}, {175.12, 539.5}, {839.29, 179.75}, {855.43, 538.24}};
-  constexpr double kWords[5][2] = {
-      {509.95, 108.86}, {252.76, 222.34}, {274.66, 424.46}, {759.49, 222.34}, {729.33, 427.96}};
-  for (int k = 0; k < 5; ++k) {
+  s.add(numbered("phonice_%d.png", n), layout.title.x, layout.title.y, board);
+  for (int k = 0; k < phonics::kWordsPerLetter; ++k) {
     // The screen adds each word image before its picture, so a picture covers its word where they meet.
-    s.add(numbered("phonice_name_1_%d.png", k + 1), kWords[k][0], kWords[k][1], board);
-    s.add(numbered("phonice_1_%d.png", k + 1), kPictures[k][0], kPictures[k][1], board);
+    const std::string item = std::to_string(n) + "_" + std::to_string(k + 1) + ".png";
+    s.add("phonice_name_" + item, layout.words[k].x, layout.words[k].y, board);
+    s.add("phonice_" + item, layout.pictures[k].x, layout.pictures[k].y, board);
   }
   s.add("btn_back.png", 55, 713);
   s.add("btn_back.png", 55, 384);
@@ -383,18 +383,12 @@ void letterPhonics(Sheet& s) {
 }
 
 void numberPhonics(Sheet& s, int n) {
+  const phonics::NumberBoard& layout = phonics::kNumberBoards[n - 1];
   background(s, "bg_alphabet.jpg");
   const int board = s.add("phonics_bord.png", 512, 384);
-  constexpr double kLayout[9][6] = {
-      {644.91, 404.62, 267.83, 435.98, 273.83, 295.84}, {669.66, 385.16, 319.01, 430.13, 309.68, 275.15},
-      {525.33, 356.69, 293.29, 480.69, 308.85, 322.3},  {521.17, 337.25, 421.46, 525.82, 613.44, 506.71},
-      {518.54, 295.78, 428.33, 537.26, 594.37, 525.65}, {604.57, 365.45, 300.57, 456.09, 285.41, 299.87},
-      {515.68, 316.12, 423.46, 558.77, 597.4, 545.06},  {494.3, 327.87, 406.25, 538.62, 588.18, 517.1},
-      {526.42, 313.81, 417.73, 544.51, 584.97, 542.1}};
-  const double* row = kLayout[n - 1];
-  s.add(numbered("phonics_img_%d.png", n), row[0], row[1], board);
-  s.add(numbered("phonics_name_%d.png", n), row[2], row[3], board);
-  s.add(numbered("phonics_num_%d.png", n), row[4], row[5], board);
+  s.add(numbered("phonics_img_%d.png", n), layout.picture.x, layout.picture.y, board);
+  s.add(numbered("phonics_name_%d.png", n), layout.word.x, layout.word.y, board);
+  s.add(numbered("phonics_num_%d.png", n), layout.numeral.x, layout.numeral.y, board);
   s.add("btn_back.png", 55, 713);
   s.add("btn_back.png", 55, 384);
   s.add("btn_next.png", 969, 384);
@@ -566,7 +560,10 @@ int writeContactSheets(const std::filesystem::path& resources, const std::filesy
       {"chooser_capital", [](Sheet& s) { letterChooser(s, "capital_%d.png", "bg_alphabet.jpg"); }},
       {"chooser_numbers", [](Sheet& s) { numberChoosers(s, false); }},
       {"chooser_number_phonics", [](Sheet& s) { numberChoosers(s, true); }},
-      {"phonics_letter", letterPhonics},
+      {"phonics_letter_1", [](Sheet& s) { letterPhonics(s, 1); }},
+      {"phonics_letter_13", [](Sheet& s) { letterPhonics(s, 13); }},
+      {"phonics_letter_23", [](Sheet& s) { letterPhonics(s, 23); }},
+      {"phonics_number_3", [](Sheet& s) { numberPhonics(s, 3); }},
       {"phonics_number_4", [](Sheet& s) { numberPhonics(s, 4); }},
       {"tracing_capital", [](Sheet& s) { tracingScreen(s, tracing::Kind::Capital, 1); }},
       {"tracing_small", [](Sheet& s) { tracingScreen(s, tracing::Kind::Small, 7); }},

@@ -1,0 +1,38 @@
+// The letter phonics chooser's table and its white ground.
+#include "phonics/abc_phonic_level_screen.h"
+
+#include "app/globals.h"
+#include "engine/scene/layer.h"
+#include "toolkit/letter_grid.h"
+
+namespace {
+
+// The back button overlaps tile A and lies above it.
+constexpr FrameTable kTable{
+    .backZOrder = 1,
+    .parent = Route::AbcLevelScreen,
+    .grid = {.pictureFormat = "p_level_alpha_%d.png", .pictures = kLetterGrid, .pulse = TapPulse::Picture}};
+
+// Under the drifting particles.
+constexpr int kGroundZOrder = -1;
+
+}  // namespace
+
+engine::Scene* AbcPhonicLevelScreen::createScene() {
+  return sceneWith<AbcPhonicLevelScreen>();
+}
+
+AbcPhonicLevelScreen* AbcPhonicLevelScreen::create() {
+  return engine::make<AbcPhonicLevelScreen>();
+}
+
+AbcPhonicLevelScreen::AbcPhonicLevelScreen() : ScreenFrame(kTable) {}
+
+void AbcPhonicLevelScreen::placeContent() {
+  addChild(engine::ColorLayer::create({255, 255, 255, 255}), kGroundZOrder);
+}
+
+void AbcPhonicLevelScreen::picked(int letter) {
+  whichNumber = letter;
+  goTo(Route::AbcPhoniceScreen);
+}

@@ -1,0 +1,17 @@
+// The letter phonics chooser: 26 letter tiles on white, each opening the letter phonics screen at its
+// letter.
+#pragma once
+
+#include "toolkit/screen_frame.h"
+
+class AbcPhonicLevelScreen final : public ScreenFrame {
+ public:
+  static engine::Scene* createScene();
+  static AbcPhonicLevelScreen* create();
+
+  AbcPhonicLevelScreen();
+
+ private:
+  void placeContent() override;
+  void picked(int letter) override;
+};
