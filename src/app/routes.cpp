@@ -15,6 +15,8 @@
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "shell/splash_screen.h"
+#include "spelling/spelling_test.h"
+#include "spelling/test_level_screen.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
@@ -48,8 +50,8 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
     {Route::MatchingView, &MatchingView::createScene},
     {Route::MatchingWord, nullptr},
-    {Route::TestLevelScreen, nullptr},
-    {Route::SpellingTest, nullptr},
+    {Route::TestLevelScreen, &TestLevelScreen::createScene},
+    {Route::SpellingTest, &SpellingTest::createScene},
     {Route::TestView, nullptr},
     {Route::SequenceGame, nullptr},
     {Route::None, nullptr},

@@ -72,13 +72,6 @@ engine::Vec2 centreOf(const engine::Node& node) {
   return {size.width / 2, size.height / 2};
 }
 
-// Shrinks what is larger than the room, each axis on its own, and takes the stronger of the two.
-float fitScale(engine::Size size, float maxWidth, float maxHeight) {
-  const float a = size.width > maxWidth ? maxWidth / size.width : 1;
-  const float b = size.height > maxHeight ? maxHeight / size.height : 1;
-  return std::min(a, b);
-}
-
 void aim(engine::Sprite* line, engine::Vec2 start, engine::Vec2 target) {
   const matching::LineAim aimed = matching::aimLine(start, target);
   line->setRotation(aimed.rotation);
@@ -145,7 +138,7 @@ void MatchingView::placeRightPiece(int slot) {
   piece->setPosition(room.width / 2, room.height - kPictureTopGap);
   createLabel(board, std::string(matching::pictureWord(number)), "aachenb.ttf", room.width / 2, kWordY,
               kWordSize, kWordColour, 0);
-  piece->setScale(fitScale(piece->contentSize(), kPictureMaxWidth, kPictureMaxHeight));
+  piece->setScale(fitScale(piece->contentSize(), {kPictureMaxWidth, kPictureMaxHeight}));
 }
 
 bool MatchingView::onTouchBegan(engine::Touch* touch) {

@@ -6,6 +6,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/label.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -47,6 +48,12 @@ float layoutFromRight(float designDistance) {
 float baseScale() {
   const engine::Size window = windowSize();
   return window.height / designHeight(window);
+}
+
+float fitScale(engine::Size picture, engine::Size room) {
+  const float a = picture.width > room.width ? room.width / picture.width : 1;
+  const float b = picture.height > room.height ? room.height / picture.height : 1;
+  return std::min(a, b);
 }
 
 engine::Vec2 touchInLayer(const engine::Node& layer, const engine::Touch& touch) {

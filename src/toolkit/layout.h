@@ -29,6 +29,10 @@ float layoutFromRight(float designDistance);
 // The uniform scale of sprites placed straight on a screen: the window height over the design height.
 float baseScale();
 
+// The scale that shrinks a picture larger than its room, each axis on its own and the stronger of the two,
+// and leaves a smaller one as it is.
+float fitScale(engine::Size picture, engine::Size room);
+
 // The touch in the layer's node space (view → GL → layer), as every screen stores it.
 engine::Vec2 touchInLayer(const engine::Node& layer, const engine::Touch& touch);
 // Whether a button is hit by a point given in the layer's space: its bounding box, in its parent's space,

@@ -63,7 +63,11 @@ class Road {
   void tap(const std::string& texture) {
     const auto node = find(texture);
     ASSERT_TRUE(node) << texture;
-    const auto [x, y] = centreOf(*node);
+    tapNode(*node);
+  }
+  // A tap on the centre of a node of the tree.
+  void tapNode(const json& node) {
+    const auto [x, y] = centreOf(node);
     game_.command("tap " + std::to_string(x) + " " + std::to_string(y));
     step(1);
   }

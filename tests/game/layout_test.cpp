@@ -1,4 +1,4 @@
-// The design-resolution rule, the button hit rule, the node builders and the store counters.
+// The design-resolution rule, the picture fit, the button hit rule, the node builders and the store counters.
 #include "toolkit/layout.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,20 @@ TEST_F(LayoutTest, ABuiltLayoutFollowsTheWindowItWasBuiltIn) {
   EXPECT_FLOAT_EQ(layoutX(512), 512);
   ensureGlContext(2048, 1536);
   EXPECT_FLOAT_EQ(layoutX(512), 1024) << "nothing of the earlier window is cached";
+}
+
+TEST(FitScaleTest, APictureShrinksToItsRoomAndNeverGrows) {
+  constexpr engine::Size kRoom{450, 300};
+  const struct {
+    engine::Size picture;
+    float scale;
+  } rows[] = {
+      {{300, 300}, 1},    {{450, 300}, 1},    {{600, 600}, 0.5f},
+      {{900, 200}, 0.5f}, {{400, 600}, 0.5f}, {{0, 0}, 1},
+  };
+  for (const auto& row : rows)
+    EXPECT_FLOAT_EQ(fitScale(row.picture, kRoom), row.scale)
+        << row.picture.width << "x" << row.picture.height;
 }
 
 TEST_F(LayoutTest, SpriteBuildersAddWithTheirTagAndZOrder) {

@@ -48,9 +48,9 @@ struct Route {
 const Route kRoutes[] = {
     {&kTop, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "AbcLevelScreen"},
     {&kTop, 2, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberLevelScreen"},
-    {&kTop, 3, kUntouchedGame, true, kUntouchedStart, "animal", "MainLevelScreen"},
-    {&kTop, 4, kUntouchedGame, true, kUntouchedStart, "vegetable", "MainLevelScreen"},
-    {&kTop, 5, kUntouchedGame, true, kUntouchedStart, "fruit", "MainLevelScreen"},
+    {&kTop, 3, kUntouchedGame, true, kUntouchedStart, "animal", "TestLevelScreen"},
+    {&kTop, 4, kUntouchedGame, true, kUntouchedStart, "vegetable", "TestLevelScreen"},
+    {&kTop, 5, kUntouchedGame, true, kUntouchedStart, "fruit", "TestLevelScreen"},
     {&kTop, 6, kUntouchedGame, true, kUntouchedStart, "untouched", "MainLevelScreen"},
     {&kLetters, 1, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcSelection"},
     {&kLetters, 2, kSmallTracing, true, kUntouchedStart, "untouched", "AbcSelection"},

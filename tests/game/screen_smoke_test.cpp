@@ -23,6 +23,8 @@
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "shell/splash_screen.h"
+#include "spelling/spelling_test.h"
+#include "spelling/test_level_screen.h"
 #include "tests/game/shell_fixture.h"
 #include "toolkit/screen_frame.h"
 #include "tracing/abc_selection.h"
@@ -73,6 +75,24 @@ engine::Scene* matchingUnderThePanel() {
   return scene;
 }
 
+// The test section's screens on a category, its words in list order.
+constexpr char kAnimal[] = "animal";
+constexpr char kVegetable[] = "vegetable";
+constexpr char kFruit[] = "fruit";
+template <const char* Category, engine::Scene* (*Screen)()>
+engine::Scene* inCategory() {
+  spTest = Category;
+  spellingList.clear();
+  spellingLevelList.clear();
+  TestLevelScreen::setSpellings();
+  return Screen();
+}
+engine::Scene* spellingUnderThePanel() {
+  engine::Scene* scene = inCategory<kFruit, SpellingTest::createScene>();
+  static_cast<SpellingTest*>(scene->children().front())->GameDone();
+  return scene;
+}
+
 constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
     {"Splash", SplashScreen::createScene, kCapitalTracing, 1, 6},
@@ -97,6 +117,15 @@ constexpr Screen kScreens[] = {
     {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
     {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
     {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
+    {"AnimalMenu", inCategory<kAnimal, TestLevelScreen::createScene>, kSpellingTest, 0},
+    {"VegetableMenu", inCategory<kVegetable, TestLevelScreen::createScene>, kSpellingTest, 0},
+    {"FruitMenu", inCategory<kFruit, TestLevelScreen::createScene>, kSpellingTest, 0},
+    {"SpellingAnt", inCategory<kAnimal, SpellingTest::createScene>, kSpellingTest, 0},
+    {"SpellingCauliflower", inCategory<kVegetable, SpellingTest::createScene>, kSpellingTest, 6},
+    {"SpellingBanana", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 9},
+    {"SpellingPanel", spellingUnderThePanel, kSpellingTest, 0},
+    // Nothing to spell: whichNumber past the end of the lists.
+    {"SpellingPastTheWords", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 10},
     {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "spelling/spelling_lists.h"
+
 namespace assetgen::emoji {
 
 // The tracing reward of letter n ("A for Apple"): picture img_n.
@@ -64,15 +66,9 @@ inline constexpr std::array<std::string_view, 9> kCountingThings{
 inline constexpr std::array<std::string_view, 9> kNumberWords{"One", "Two",   "Three", "Four", "Five",
                                                               "Six", "Seven", "Eight", "Nine"};
 
-// The spelling categories' words; a word's picture number is its position plus one.
-inline constexpr std::array<std::string_view, 18> kAnimals{
-    "ANT",     "BEAR",    "COW",   "ELEPHANT", "HORSE",   "IGUANA",  "JAGUAR", "LION",  "MONKEY",
-    "OCTOPUS", "PENGUIN", "QUAIL", "SNAKE",    "UNICORN", "VAMPIRE", "YAK",    "ZEBRA", "ZIEGE"};
-inline constexpr std::array<std::string_view, 20> kVegetables{
-    "CORN",     "RADISH", "CARROT",   "EGGPLANT", "ZUCCHINI", "POTATO", "CAULIFLOWER",
-    "CUCUMBER", "YAM",    "CABBAGE",  "BEETROOT", "GARLIC",   "ONION",  "MUSHROOM",
-    "PUMPKIN",  "PEPPER", "BROCCOLI", "TOMATO",   "PEAS",     "CHILLI"};
-inline constexpr std::array<std::string_view, 10> kFruits{
-    "STRAWBERRY", "CHERRY", "MANGO", "ORANGE", "PEAR", "GUAVA", "GRAPES", "APPLE", "APRICOT", "BANANA"};
+// The spelling categories' words, as the game spells them; a word's picture number is its position plus one.
+inline constexpr const auto& kAnimals = spelling::kAnimalWords;
+inline constexpr const auto& kVegetables = spelling::kVegetableWords;
+inline constexpr const auto& kFruits = spelling::kFruitWords;
 
 }  // namespace assetgen::emoji

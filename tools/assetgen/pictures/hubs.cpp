@@ -1,8 +1,11 @@
 // The section hubs' picture buttons and their caption ribbons, and the test section menu's buttons and
 // titles.
+#include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 
+#include "emoji/sticker.h"
 #include "generator.h"
 #include "pictures/kit.h"
 #include "shell/menu_layouts.h"
@@ -190,19 +193,22 @@ void writeCaptions(const std::filesystem::path& dir) {
   }
 }
 
-// The test section menu, once per word category.
+// The test section menu, once per word category. The spelling button shows a short word of the category's
+// list under its own picture with its second letter missing, as the spelling screen does; the matching
+// button joins the motif's first letter to it.
 struct Category {
   const char* name;
   const char* title;
   Rgba colour;
   Motif motif;
-  const char* word;  // three letters shown on the spelling button, the middle one missing
+  char motifInitial;
+  const char* word;  // a word of the list, spelled on the spelling button
 };
 
 constexpr std::array kCategories{
-    Category{"animal", "Animals", palette::orange, Motif::Lion, "YAK"},
-    Category{"vegetable", "Vegetables", palette::green, Motif::Carrot, "YAM"},
-    Category{"fruit", "Fruits", palette::pink, Motif::Apple, "FIG"},
+    Category{"animal", "Animals", palette::orange, Motif::Lion, 'L', "COW"},
+    Category{"vegetable", "Vegetables", palette::green, Motif::Carrot, 'C', "CORN"},
+    Category{"fruit", "Fruits", palette::pink, Motif::Apple, 'A', "PEAR"},
 };
 
 // The spelling and matching buttons reach from the title banner down to their captions.
@@ -244,9 +250,13 @@ void writeTestMenu(const std::filesystem::path& dir) {
     {
       Canvas c(kMenuButtonW, kMenuButtonH);
       const Panel p = drawCard(c, category.colour, nothing);
-      motif(c, category.motif, p.x - p.w * 0.28, p.y, p.h * 0.78);
-      for (int i = 0; i < 3; ++i) {
-        miniTile(c, p.x + p.w * (0.02 + 0.17 * i), p.y, p.w * 0.15, i == 1 ? ' ' : category.word[i]);
+      const std::string_view word = category.word;
+      emoji::drawSticker(c.cr(), emoji::thingFor(word).art, p.x, p.y - p.h * 0.2, p.h * 0.6);
+      const double spacing = std::min(p.w * 0.8 / static_cast<double>(word.size()), p.h * 0.4);
+      const double firstX = p.x - spacing * static_cast<double>(word.size() - 1) / 2;
+      for (size_t i = 0; i < word.size(); ++i) {
+        miniTile(c, firstX + spacing * static_cast<double>(i), p.y + p.h * 0.29, spacing * 0.88,
+                 i == 1 ? ' ' : word[i]);
       }
       save(c, dir, "btn_test_" + name + ".png");
     }
@@ -254,7 +264,7 @@ void writeTestMenu(const std::filesystem::path& dir) {
       Canvas c(kMenuButtonW, kMenuButtonH);
       const Panel p = drawCard(c, category.colour, nothing);
       motif(c, Motif::Link, p.x, p.y, p.w * 0.3);
-      block(c, std::string(1, category.word[0]), p.x - p.w * 0.3, p.y, p.h * 0.62, palette::blue, -6);
+      block(c, std::string(1, category.motifInitial), p.x - p.w * 0.3, p.y, p.h * 0.62, palette::blue, -6);
       motif(c, category.motif, p.x + p.w * 0.3, p.y, p.h * 0.75);
       save(c, dir, "btn_match_" + name + ".png");
     }
