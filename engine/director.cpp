@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/action/action_manager.h"
 #include "engine/action/scheduler.h"
@@ -145,6 +146,7 @@ void Director::endScene(Scene* scene) {
   if (!scene) return;
   if (scene->isRunning()) scene->onExit();
   scene->cleanup();
+  sceneEnded_ = true;
 }
 
 void Director::drawFrame(double dt) {
@@ -162,6 +164,7 @@ void Director::drawFrame(double dt) {
   drawScene();
   if (view_) view_->present();
   ReleasePool::instance().drain();
+  if (std::exchange(sceneEnded_, false)) TextureCache::instance().removeUnusedTextures();
 }
 
 void Director::deliverInput() {

@@ -107,7 +107,7 @@ class Director final : public WindowMetrics {
   // Queues what is on stage: the scene (or, in a fade's first half, the old one) and the fade's veil.
   void queueStage();
   void queueStats();
-  static void endScene(Scene* scene);
+  void endScene(Scene* scene);
 
   View* view_ = nullptr;
   Application* application_ = nullptr;
@@ -116,6 +116,8 @@ class Director final : public WindowMetrics {
   RefPtr<Scene> pending_;
   float pendingFade_ = 0;
   bool switchAsked_ = false;
+  // A scene ended this frame: once the release pool has let go of it, its pictures leave the cache.
+  bool sceneEnded_ = false;
   float fadeDuration_ = 0;
   double fadeElapsed_ = 0;
   double animationInterval_ = 1.0 / 60;

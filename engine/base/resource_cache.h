@@ -42,6 +42,15 @@ class ResourceCache final {
     return found != files_.end() ? found->second : "";
   }
 
+  // Releases every resource that nothing but the cache holds; the others stay cached.
+  void dropUnused() {
+    std::erase_if(loaded_, [this](const auto& entry) {
+      if (entry.second->referenceCount() > 1) return false;
+      files_.erase(entry.second.get());
+      return true;
+    });
+  }
+
   // Drops the cache's references (resources still in use live on) and forgets the failed files.
   void clear() {
     loaded_.clear();

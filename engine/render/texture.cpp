@@ -9,6 +9,20 @@
 
 namespace engine {
 
+namespace {
+
+size_t s_liveBytes = 0;
+
+size_t bytesOf(int pixelWidth, int pixelHeight) {
+  return static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4;
+}
+
+}  // namespace
+
+size_t Texture::liveBytes() {
+  return s_liveBytes;
+}
+
 bool Texture::init(const Image* image) {
   if (!image || image->width() == 0 || image->height() == 0) return false;
   premultiplied_ = image->isPremultiplied();
@@ -39,6 +53,7 @@ bool Texture::allocate(int pixelWidth, int pixelHeight, const void* pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelWidth, pixelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glBindTexture(GL_TEXTURE_2D, previous);
+  s_liveBytes += bytesOf(pixelWidth, pixelHeight);
   return checkGlError("creating a texture");
 }
 
@@ -52,7 +67,9 @@ Texture* Texture::white() {
 }
 
 Texture::~Texture() {
-  if (texture_) glDeleteTextures(1, &texture_);
+  if (!texture_) return;
+  glDeleteTextures(1, &texture_);
+  s_liveBytes -= bytesOf(pixelWidth_, pixelHeight_);
 }
 
 TextureCache& TextureCache::instance() {
@@ -69,6 +86,10 @@ Texture* TextureCache::addImage(const std::string& file) {
 
 std::string TextureCache::fileOf(const Texture* texture) const {
   return textures_.fileOf(texture);
+}
+
+void TextureCache::removeUnusedTextures() {
+  textures_.dropUnused();
 }
 
 void TextureCache::clear() {

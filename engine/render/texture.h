@@ -6,6 +6,7 @@
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -30,6 +31,8 @@ class Texture final : public Ref {
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   Size contentSize() const { return contentSize_; }
+  // The graphics memory all live textures hold, in bytes (four a pixel).
+  static size_t liveBytes();
   bool isPremultiplied() const { return premultiplied_; }
   // Render-target textures hold their bottom row first; sprites flip them so that they show upright.
   bool isBottomUp() const { return bottomUp_; }
@@ -56,6 +59,8 @@ class TextureCache final {
   Texture* addImage(const std::string& file);
   // The file a cached texture was loaded from, or "" for textures made otherwise.
   std::string fileOf(const Texture* texture) const;
+  // Releases the textures no sprite uses any more: the director calls it once a scene has gone.
+  void removeUnusedTextures();
   // Drops the cache's references (textures still used by sprites live on) and forgets failed files.
   void clear();
 

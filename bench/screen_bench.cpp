@@ -1,0 +1,153 @@
+// Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish, the
+// texture memory it holds, resident memory over a tour of every screen and over ten visits to capital M.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "app/routes.h"
+#include "engine/base/file_utils.h"
+#include "engine/director.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "tests/support/gl_context.h"
+
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr int kLetterM = 13;
+constexpr int kSettleFrames = 3;
+constexpr int kFadeFrames = 61;
+
+struct ScreenVisit {
+  const char* name;
+  Route route;
+  int item;  // whichNumber while the scene is built
+};
+
+// Every built screen but the splash, which leaves for the menu by itself.
+constexpr ScreenVisit kScreens[] = {
+    {"MainScreen", Route::MainScreen, 1},
+    {"MainLevelScreen", Route::MainLevelScreen, 1},
+    {"AbcLevelScreen", Route::AbcLevelScreen, 1},
+    {"NumberLevelScreen", Route::NumberLevelScreen, 1},
+    {"AbcSelection", Route::AbcSelection, 1},
+    {"NumberSelection", Route::NumberSelection, 1},
+    {"AbcdCapital_M", Route::AbcdCapital, kLetterM},
+    {"AbcdSmall_m", Route::AbcdSmall, kLetterM},
+    {"numberTraceing_20", Route::numberTraceing, 20},
+    {"AbcPhonicLevelScreen", Route::AbcPhonicLevelScreen, 1},
+    {"AbcPhoniceScreen", Route::AbcPhoniceScreen, 1},
+    {"NumberPhonicLevelScreen", Route::NumberPhonicLevelScreen, 1},
+    {"NumberPhoniceScreen", Route::NumberPhoniceScreen, 1},
+    {"MatchingView", Route::MatchingView, 1},
+    {"MatchingWord", Route::MatchingWord, 1},
+    {"TestLevelScreen", Route::TestLevelScreen, 1},
+    {"SpellingTest", Route::SpellingTest, 1},
+    {"TestView", Route::TestView, 1},
+    {"SequenceGame", Route::SequenceGame, 1},
+};
+
+double residentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+void openWindow(int width, int height) {
+  engine::setResourceRoot(PLUMVALE_RESOURCES);
+  engine::test::ensureGlContext(width, height);
+  engine::Director::instance().reset();
+}
+
+// Goes to the screen as its buttons do (through the fade) and runs a few frames of it; false when the
+// screen is not built yet.
+bool visit(const ScreenVisit& screen) {
+  if (!sceneFactory(screen.route)) return false;
+  whichNumber = screen.item;
+  engine::Director& director = engine::Director::instance();
+  if (director.runningScene())
+    goTo(screen.route);
+  else
+    director.runWithScene(sceneFactory(screen.route)());
+  for (int i = 0; i < kFadeFrames + kSettleFrames; ++i) director.drawFrame(1.0 / 60);
+  engine::Renderer::instance().finish();
+  return true;
+}
+
+// One frame of the screen, drawn and finished; the counter is the texture memory of the screen alone.
+void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
+  openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  engine::TextureCache::instance().clear();
+  if (!visit(screen)) {
+    state.SkipWithError("screen not built yet");
+    return;
+  }
+  engine::Director& director = engine::Director::instance();
+  for (auto _ : state) {
+    director.drawFrame(1.0 / 60);
+    engine::Renderer::instance().finish();
+  }
+  state.counters["texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+  director.reset();
+}
+
+void registerScreenFrames() {
+  for (const ScreenVisit& screen : kScreens)
+    benchmark::RegisterBenchmark((std::string("BM_ScreenFrame/") + screen.name).c_str(), BM_ScreenFrame,
+                                 screen)
+        ->Args({1024, 768})
+        ->Args({1920, 1080})
+        ->Unit(benchmark::kMillisecond);
+}
+const bool kRegistered = (registerScreenFrames(), true);
+
+// The menu, every screen once, the menu again, at 1920 × 1080; one pass.
+void BM_MemoryTour(benchmark::State& state) {
+  openWindow(1920, 1080);
+  for (auto _ : state) {
+    visit(kScreens[0]);
+    const double menuFirst = residentMegabytes();
+    double peak = menuFirst;
+    for (const ScreenVisit& screen : kScreens)
+      if (visit(screen)) peak = std::max(peak, residentMegabytes());
+    visit(kScreens[0]);
+    state.counters["menu_first_mb"] = menuFirst;
+    state.counters["peak_mb"] = peak;
+    state.counters["menu_after_mb"] = residentMegabytes();
+    state.counters["menu_after_texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+  }
+  engine::Director::instance().reset();
+}
+BENCHMARK(BM_MemoryTour)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Capital M ten times in a row, each visit a new scene, at 1920 × 1080.
+void BM_TenVisitsToM(benchmark::State& state) {
+  openWindow(1920, 1080);
+  const ScreenVisit letterM = kScreens[6];
+  for (auto _ : state) {
+    std::vector<double> resident;
+    for (int i = 0; i < 10; ++i) {
+      visit(letterM);
+      resident.push_back(residentMegabytes());
+    }
+    state.counters["first_mb"] = resident.front();
+    state.counters["second_mb"] = resident[1];
+    state.counters["tenth_mb"] = resident.back();
+    state.counters["growth_mb"] = resident.back() - resident.front();
+  }
+  engine::Director::instance().reset();
+}
+BENCHMARK(BM_TenVisitsToM)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
