@@ -21,7 +21,7 @@ Renderer& Renderer::instance() {
   return renderer;
 }
 
-Renderer::Renderer() : projections_{orthographic({1, 1})} {}
+Renderer::Renderer() : projections_{orthographic({1, 1})}, viewports_{{1, 1}} {}
 
 Renderer::~Renderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
@@ -46,12 +46,14 @@ void Renderer::addCustom(float globalZ, std::function<void()> command) {
 }
 
 void Renderer::addColorMask(float globalZ, bool red, bool green, bool blue, bool alpha) {
+  pending_.masked[pending_.openGroups.empty() ? 0 : pending_.groups[pending_.openGroups.back()].queue] = true;
   addCustom(globalZ, [this, mask = ColorMask{red, green, blue, alpha}] { applyColorMask(mask); });
 }
 
 void Renderer::pushGroup(float globalZ, std::function<void()> begin, std::function<void()> end) {
   const auto queue = static_cast<uint32_t>(pending_.queues.size());
   pending_.queues.emplace_back();
+  pending_.masked.push_back(false);
   pending_.groups.push_back({queue, std::move(begin), std::move(end)});
   addEntry(globalZ, Kind::Group, pending_.groups.size() - 1);
   pending_.openGroups.push_back(static_cast<uint32_t>(pending_.groups.size() - 1));
@@ -89,9 +91,12 @@ void Renderer::runQueue(Pending& pending, uint32_t queue) {
   std::vector<Entry>& entries = pending.queues[queue];
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; });
-  for (const Entry& entry : entries) {
+  const auto [hiddenBegin, hiddenEnd] = hiddenEntries(pending, queue);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
     switch (entry.kind) {
       case Kind::Quad: {
+        if (i >= hiddenBegin && i < hiddenEnd) break;
         const QuadCommand& quad = pending.quads[entry.index];
         if (!joinsBatch(quad)) flushBatch();
         batch_.push_back(&quad);
@@ -117,6 +122,38 @@ void Renderer::runQueue(Pending& pending, uint32_t queue) {
       }
     }
   }
+}
+
+std::pair<size_t, size_t> Renderer::hiddenEntries(const Pending& pending, uint32_t queue) const {
+  if (pending.masked[queue]) return {0, 0};
+  const std::vector<Entry>& entries = pending.queues[queue];
+  for (size_t cover = entries.size(); cover-- > 0;) {
+    if (entries[cover].kind != Kind::Quad || !coversViewport(pending.quads[entries[cover].index])) continue;
+    size_t begin = cover;
+    while (begin > 0 && entries[begin - 1].kind == Kind::Quad) --begin;
+    return {begin, cover};
+  }
+  return {0, 0};
+}
+
+bool Renderer::coversViewport(const QuadCommand& quad) const {
+  const bool replaces =
+      quad.blend.destination == BlendFactor::OneMinusSourceAlpha &&
+      (quad.blend.source == BlendFactor::One || quad.blend.source == BlendFactor::SourceAlpha);
+  if (!replaces || !quad.texture->isOpaque() || quad.state->program() != GLProgram::standard()) return false;
+  for (const Vertex& corner : quad.quad)
+    if (corner.color.a != 255) return false;
+  const auto& [bottomLeft, bottomRight, topLeft, topRight] = quad.quad;
+  const bool upright =
+      bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y &&
+      bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x;
+  if (!upright) return false;
+  const Size viewport = viewports_.back();
+  const float left = std::min(bottomLeft.position.x, bottomRight.position.x);
+  const float right = std::max(bottomLeft.position.x, bottomRight.position.x);
+  const float bottom = std::min(bottomLeft.position.y, topLeft.position.y);
+  const float top = std::max(bottomLeft.position.y, topLeft.position.y);
+  return left <= 0 && bottom <= 0 && right >= viewport.width && top >= viewport.height;
 }
 
 bool Renderer::joinsBatch(const QuadCommand& quad) const {
@@ -231,16 +268,21 @@ void Renderer::finish() {
 
 void Renderer::pushProjection(Size points) {
   projections_.push_back(orthographic(points));
+  viewports_.push_back(points);
   ++projectionSerial_;
 }
 
 void Renderer::popProjection() {
-  if (projections_.size() > 1) projections_.pop_back();
+  if (projections_.size() > 1) {
+    projections_.pop_back();
+    viewports_.pop_back();
+  }
   ++projectionSerial_;
 }
 
 void Renderer::setProjection(Size points) {
   projections_.assign(1, orthographic(points));
+  viewports_.assign(1, points);
   ++projectionSerial_;
 }
 

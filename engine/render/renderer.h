@@ -7,6 +7,9 @@
 // and popGroup: they are ordered among themselves and run between the group's begin and end, at the group's
 // place in the enclosing queue. A colour mask holds from its place to the end of the group (or of the run)
 // it was queued in: every channel is writable again after it.
+// Quads that an opaque quad later in the same queue hides entirely (it covers the whole viewport with an
+// opaque picture, unblended) are left out, unless a custom command or group between them could look; a
+// queue with a colour mask keeps everything.
 // The director runs the queue once a frame; executeNow() runs it at once, e.g. inside a touch handler that
 // has drawn into a render target. Either way the queue is empty afterwards.
 //   renderer.addColorMask(sprite->globalZOrder(), true, false, false, true);  // red and alpha only
@@ -14,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -86,6 +90,7 @@ class Renderer final {
   // Everything queued since the last run; queue 0 is the top level, the others belong to groups.
   struct Pending {
     std::vector<std::vector<Entry>> queues{1};
+    std::vector<bool> masked{false};  // of each queue: a colour mask was queued in it
     std::vector<QuadCommand> quads;
     std::vector<std::function<void()>> customs;
     std::vector<GroupCommand> groups;
@@ -94,6 +99,9 @@ class Renderer final {
 
   void addEntry(float globalZ, Kind kind, size_t index);
   void runQueue(Pending& pending, uint32_t queue);
+  // The range of entries whose quads the last viewport-covering opaque quad hides; empty when none.
+  std::pair<size_t, size_t> hiddenEntries(const Pending& pending, uint32_t queue) const;
+  bool coversViewport(const QuadCommand& quad) const;
   bool joinsBatch(const QuadCommand& quad) const;
   void flushBatch();
   void drawBatchSlice(size_t first, size_t count);
@@ -106,6 +114,7 @@ class Renderer final {
   std::vector<const QuadCommand*> batch_;
   std::vector<Vertex> vertices_;
   std::vector<Mat4> projections_;
+  std::vector<Size> viewports_;  // the points each projection maps onto the viewport
   unsigned projectionSerial_ = 1;
   bool executing_ = false;
 

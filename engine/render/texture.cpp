@@ -17,6 +17,14 @@ size_t bytesOf(int pixelWidth, int pixelHeight) {
   return static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4;
 }
 
+bool everyPixelOpaque(const Image& image) {
+  const uint8_t* pixels = image.pixels();
+  const size_t count = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
+  for (size_t i = 0; i < count; ++i)
+    if (pixels[i * 4 + 3] != 255) return false;
+  return true;
+}
+
 }  // namespace
 
 size_t Texture::liveBytes() {
@@ -26,6 +34,7 @@ size_t Texture::liveBytes() {
 bool Texture::init(const Image* image) {
   if (!image || image->width() == 0 || image->height() == 0) return false;
   premultiplied_ = image->isPremultiplied();
+  opaque_ = everyPixelOpaque(*image);
   contentSize_ = Size(static_cast<float>(image->width()) / image->pixelsPerPoint(),
                       static_cast<float>(image->height()) / image->pixelsPerPoint());
   return allocate(image->width(), image->height(), image->pixels());

@@ -34,6 +34,8 @@ class Texture final : public Ref {
   // The graphics memory all live textures hold, in bytes (four a pixel).
   static size_t liveBytes();
   bool isPremultiplied() const { return premultiplied_; }
+  // Every pixel fully opaque: a picture made so (render targets never count as opaque).
+  bool isOpaque() const { return opaque_; }
   // Render-target textures hold their bottom row first; sprites flip them so that they show upright.
   bool isBottomUp() const { return bottomUp_; }
 
@@ -49,6 +51,7 @@ class Texture final : public Ref {
   Size contentSize_;
   bool premultiplied_ = true;
   bool bottomUp_ = false;
+  bool opaque_ = false;
 };
 
 class TextureCache final {

@@ -90,6 +90,42 @@ TEST_F(RenderTest, SpritesOnOneTextureShareADrawCall) {
   EXPECT_EQ(renderer.drawCallCount() - before, 4u);
 }
 
+TEST_F(RenderTest, QuadsHiddenByALaterOpaqueQuadOverTheViewportAreLeftOut) {
+  struct Case {
+    const char* cover;
+    Size size;
+    uint8_t opacity;
+    Color4B colour;
+    uint64_t drawCalls;  // the two under it, the cover, the one on top
+  };
+  const Case cases[] = {
+      {"opaque, over the window", {1024, 768}, 255, kGreen, 2},
+      {"opaque, larger than the window", {1200, 900}, 255, kGreen, 2},
+      {"translucent", {1024, 768}, 200, kGreen, 4},
+      {"smaller than the window", {1000, 768}, 255, kGreen, 4},
+      {"with a transparent pixel", {1024, 768}, 255, {0, 255, 0, 0}, 4},
+  };
+  for (const Case& c : cases) {
+    Scene* scene = runEmptyScene();
+    scene->addChild(solidSprite(kRed, {40, 40}, {100, 100}));
+    scene->addChild(solidSprite(kBlue, {40, 40}, {200, 100}));
+    Sprite* cover = solidSprite(c.colour, c.size, {512, 384});
+    cover->setOpacity(c.opacity);
+    scene->addChild(cover);
+    scene->addChild(solidSprite(kRed, {40, 40}, {300, 100}));
+    Director::instance().drawFrame(1.0 / 60);
+    Renderer& renderer = Renderer::instance();
+    const uint64_t before = renderer.drawCallCount();
+    RefPtr<Image> shot(drawFrameAndShoot());
+    EXPECT_EQ(renderer.drawCallCount() - before, c.drawCalls) << c.cover;
+    EXPECT_EQ(pixelAtGl(*shot, 300, 100), kRed) << c.cover;
+    if (c.drawCalls == 2) {
+      EXPECT_EQ(pixelAtGl(*shot, 100, 100), kGreen) << c.cover;
+    }
+    Director::instance().reset();
+  }
+}
+
 TEST_F(RenderTest, TintAndOpacityArePremultiplied) {
   Scene* scene = runEmptyScene();
   Sprite* sprite = solidSprite({255, 255, 255, 255}, {40, 40}, {100, 100});
