@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the game; cmake's own default (/usr/local) when empty. DESTDIR is honoured.
 PREFIX ?=
 
-.PHONY: play test bench build deps format clean install deb
+.PHONY: play test bench sheets build asan monkey deps format clean install deb
 
 play: build
 	./$(BUILD)/plumvale
@@ -16,9 +16,35 @@ test: build
 bench: build
 	./$(BUILD)/bench/plumvale_bench
 
+# Every screen shot by the game at three window sizes, one tiled sheet a size, in $(BUILD)/contact_sheets.
+sheets: build
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./$(BUILD)/tests/contact_sheets $(BUILD)/contact_sheets \
+	  1024x768 1920x1080 768x1024
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The game and its tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own.
+# Run them with the options below exported so that leaks are checked at exit and any report fails.
+ASAN_BUILD ?= build-asan
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_C_FLAGS="$(SANITIZE)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The random-event storm on an existing build (BUILD=build-asan for the sanitizer one).
+EVENTS ?= 20000
+SEED ?= 1
+SIZE ?= 1024x768
+monkey:
+	python3 tools/monkey/monkey.py --binary $(BUILD)/plumvale --events $(EVENTS) --seed $(SEED) --size $(SIZE) --out $(BUILD)
 
 install: build
 	cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix $(PREFIX))

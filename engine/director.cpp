@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <typeinfo>
@@ -60,11 +61,58 @@ Director::~Director() {
 }
 
 Size Director::winSize() const {
-  return view_ ? view_->sizeInPoints() : Size();
+  const bool onStage = running_ || pending_;
+  return onStage ? stage_ : drawingArea().size;
 }
 
 Size Director::winSizeInPixels() const {
-  return view_ ? view_->sizeInPixels() : Size();
+  const Size points = winSize();
+  const float scale = contentScaleFactor();
+  return {std::round(points.width * scale), std::round(points.height * scale)};
+}
+
+Size Director::stageForNewScene() {
+  stage_ = drawingArea().size;
+  return stage_;
+}
+
+Rect Director::drawingArea() const {
+  if (!view_) return {};
+  const Size window = view_->sizeInPoints();
+  Size area = window;
+  if (window.width > 0 && window.height > 0) {
+    const float aspect = window.width / window.height;
+    if (aspect < presentation_.minAspect) area.height = std::round(window.width / presentation_.minAspect);
+    if (aspect > presentation_.maxAspect) area.width = std::round(window.height * presentation_.maxAspect);
+  }
+  return {std::floor((window.width - area.width) / 2), std::floor((window.height - area.height) / 2),
+          area.width, area.height};
+}
+
+Rect Director::presentedRect(Size stage) const {
+  const Rect area = drawingArea();
+  if (stage.width <= 0 || stage.height <= 0 || stage == area.size) return area;
+  const float scale = std::min(area.size.width / stage.width, area.size.height / stage.height);
+  const Size shown{stage.width * scale, stage.height * scale};
+  return {area.origin + Vec2(area.size.width - shown.width, area.size.height - shown.height) / 2, shown};
+}
+
+Rect Director::presentedRect() const {
+  return presentedRect(winSize());
+}
+
+Vec2 Director::windowToView(Vec2 windowPoint) const {
+  const Size stage = winSize();
+  const Rect shown = presentedRect(stage);
+  if (stage.width <= 0) return windowPoint;
+  return (windowPoint - shown.origin) / (shown.size.width / stage.width);
+}
+
+Vec2 Director::viewToWindow(Vec2 viewPoint) const {
+  const Size stage = winSize();
+  const Rect shown = presentedRect(stage);
+  if (stage.width <= 0) return viewPoint;
+  return shown.origin + viewPoint * (shown.size.width / stage.width);
 }
 
 float Director::contentScaleFactor() const {
@@ -161,8 +209,10 @@ void Director::drawFrame(double dt) {
   deliverInput();
   Scheduler::instance().update(static_cast<float>(dt));
   advanceFade(dt);
-  drawScene();
-  if (view_) view_->present();
+  if (view_) {
+    drawPresentation(view_->framebuffer(), view_->sizeInPixels(), displayStats_);
+    view_->present();
+  }
   ReleasePool::instance().drain();
   if (std::exchange(sceneEnded_, false)) TextureCache::instance().removeUnusedTextures();
 }
@@ -171,19 +221,27 @@ void Director::deliverInput() {
   EventDispatcher& dispatcher = EventDispatcher::instance();
   for (const InputEvent& event : input_.take()) {
     if (event.kind == InputEvent::Kind::Touch)
-      dispatcher.dispatchTouch(event.phase, event.touchId, event.viewPoint);
+      dispatcher.dispatchTouch(event.phase, event.touchId, windowToView(event.windowPoint));
     else
       dispatcher.dispatchKey(event.key, event.pressed);
   }
 }
 
-void Director::drawScene() {
-  if (!view_) return;
+void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats) {
   Renderer& renderer = Renderer::instance();
-  renderer.beginFrame(view_->framebuffer(), winSizeInPixels());
-  renderer.setProjection(winSize());
-  queueStage();
-  if (displayStats_) queueStats();
+  const Color3B margin = presentation_.margin;
+  renderer.beginFrame(framebuffer, pixels, {margin.r / 255.0f, margin.g / 255.0f, margin.b / 255.0f, 1});
+  Scene* shown = shownScene();
+  const Size stage = shown ? shown->contentSize() : winSize();
+  // Whole pixels, so that a stage that fills the window is drawn one pixel for one.
+  const float scale = contentScaleFactor();
+  const Rect rect = presentedRect(stage);
+  const float left = std::round(rect.minX() * scale), right = std::round(rect.maxX() * scale);
+  const float top = std::round(rect.minY() * scale), bottom = std::round(rect.maxY() * scale);
+  renderer.setViewport({left, pixels.height - bottom, right - left, bottom - top});
+  renderer.setProjection(stage);
+  queueStage(shown, stage);
+  if (stats) queueStats();
   renderer.executeNow();
 }
 
@@ -207,38 +265,37 @@ void Director::queueStats() {
   queueDebugText(renderer, text, {4, 22}, 2, {255, 255, 255, 255});
 }
 
-void Director::queueStage() {
+Scene* Director::shownScene() const {
+  const bool firstHalf = isInTransition() && fadeElapsed_ / fadeDuration_ < 0.5;
+  return firstHalf ? outgoing_.get() : running_.get();
+}
+
+void Director::queueStage(Scene* shown, Size stage) {
   Renderer& renderer = Renderer::instance();
-  if (!isInTransition()) {
-    if (running_) running_->visit(renderer, AffineTransform::identity());
-    return;
-  }
+  if (shown) shown->visit(renderer, AffineTransform::identity());
+  if (!isInTransition()) return;
   // Through black: the old scene darkens over the first half, the new one brightens over the second.
   const double progress = fadeElapsed_ / fadeDuration_;
-  const bool firstHalf = progress < 0.5;
-  Scene* shown = firstHalf ? outgoing_.get() : running_.get();
-  shown->visit(renderer, AffineTransform::identity());
-  const double darkness = firstHalf ? progress * 2 : 2 - progress * 2;
+  const double darkness = progress < 0.5 ? progress * 2 : 2 - progress * 2;
   const auto alpha = static_cast<uint8_t>(std::clamp(darkness, 0.0, 1.0) * 255 + 0.5);
-  const Size size = winSize();
   const Color4B black{0, 0, 0, alpha};
   const Quad veil = {{{{0, 0}, black, {0.5f, 0.5f}},
-                      {{size.width, 0}, black, {0.5f, 0.5f}},
-                      {{0, size.height}, black, {0.5f, 0.5f}},
-                      {{size.width, size.height}, black, {0.5f, 0.5f}}}};
+                      {{stage.width, 0}, black, {0.5f, 0.5f}},
+                      {{0, stage.height}, black, {0.5f, 0.5f}},
+                      {{stage.width, stage.height}, black, {0.5f, 0.5f}}}};
   renderer.addQuad(std::numeric_limits<float>::max(), Texture::white(), ProgramState::plain(),
                    kBlendPremultiplied, veil);
 }
 
 Image* Director::screenshot() {
-  const Size size = winSize();
-  RefPtr<RenderTarget> target(
-      RenderTarget::create(static_cast<int>(size.width), static_cast<int>(size.height)));
+  if (!view_) return nullptr;
+  const Size window = view_->sizeInPoints();
+  RefPtr<RenderTarget> target(RenderTarget::create(static_cast<int>(std::lround(window.width)),
+                                                   static_cast<int>(std::lround(window.height))));
   if (!target) return nullptr;
-  target->begin({0, 0, 0, 1});
-  queueStage();
-  target->end();
-  Renderer::instance().executeNow();
+  drawPresentation(target->framebuffer(),
+                   {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
+                   false);
   return target->readImage();
 }
 
@@ -265,6 +322,7 @@ void Director::reset() {
   dispatcher.resetTouches();
   dispatcher.setEnabled(true);
   animationInterval_ = 1.0 / 60;
+  presentation_ = {};
   animating_ = true;
   displayStats_ = false;
   gameTime_ = 0;

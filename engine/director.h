@@ -7,12 +7,21 @@
 // scheduled calls); the new one runs at once, but hears no input until the fade ends, which is when its
 // "scene" event is recorded. A replacement asked for during a fade waits for the fade to end (the latest
 // wins). Window size and content scale come from the view on every call.
+//
+// Presentation: the game draws in a drawing area, the window narrowed to an aspect range that the host
+// may set and centred, the rest of the window painted in a margin colour. Each scene keeps the size it was
+// made for (the stage) and is shown scaled to fit the drawing area, centred: a window resized under a scene
+// leaves its layout alone, and the next scene made takes the new size. winSize() is the stage's size;
+// touches pushed at window points reach the scene at its own view points.
+//   engine::Director::instance().setPresentation({.minAspect = 4.0f / 3, .maxAspect = 21.0f / 9});
 //   engine::Director::instance().runWithScene(MainScreen::createScene());
 //   engine::Director::instance().replaceScene(MainLevelScreen::createScene(), 1.0f);
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
+#include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/base/window_metrics.h"
@@ -33,6 +42,14 @@ class Application {
   virtual void applicationWillEnterForeground() = 0;
 };
 
+// How the drawing area sits in the window: its aspect (width over height) kept within the range, the
+// window's remaining margin painted in `margin`.
+struct Presentation {
+  float minAspect = 0;
+  float maxAspect = std::numeric_limits<float>::infinity();
+  Color3B margin{0, 0, 0};
+};
+
 class Director final : public WindowMetrics {
  public:
   static Director& instance();
@@ -40,13 +57,27 @@ class Director final : public WindowMetrics {
   // --- The view --------------------------------------------------------------------------------------
   void setView(View* view) { view_ = view; }
   View* view() const { return view_; }
-  // Window size in points, (0, 0) without a view.
+  // The stage's size in points: the drawing area as it was when the scene on stage was made (while no scene
+  // is on stage, the drawing area as it is); (0, 0) without a view.
   Size winSize() const override;
   Size winSizeInPixels() const;
   float contentScaleFactor() const override;
+  Size stageForNewScene() override;
   // View coordinates (origin top-left) to GL coordinates (origin bottom-left) and back.
   Vec2 convertToGL(Vec2 viewPoint) const;
   Vec2 convertToUI(Vec2 glPoint) const;
+
+  // --- Presentation ----------------------------------------------------------------------------------
+  void setPresentation(const Presentation& presentation) { presentation_ = presentation; }
+  const Presentation& presentation() const { return presentation_; }
+  // The part of the window the game draws in: window points, origin top-left, whole points.
+  Rect drawingArea() const;
+  // Where the stage is shown: scaled to fit the drawing area and centred in it (window points, origin
+  // top-left). The drawing area itself unless the window changed since the running scene was made.
+  Rect presentedRect() const;
+  // A window point (origin top-left) as a view point of the stage, and back.
+  Vec2 windowToView(Vec2 windowPoint) const;
+  Vec2 viewToWindow(Vec2 viewPoint) const;
 
   // --- Scenes ----------------------------------------------------------------------------------------
   // The first scene, at once and without a transition (with a scene already running: a cut, between frames).
@@ -77,7 +108,8 @@ class Director final : public WindowMetrics {
   uint64_t frameCount() const { return frames_; }
   InputQueue& inputQueue() { return input_; }
 
-  // Draws the scene as it stands (no update) off-screen and returns it upright, window size in pixels.
+  // Draws the window as it stands (no update: the scene presented, the margin round it) off-screen and
+  // returns it upright, window size in pixels.
   Image* screenshot();
 
   // --- The app ---------------------------------------------------------------------------------------
@@ -86,9 +118,9 @@ class Director final : public WindowMetrics {
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
 
-  // Ends every scene (exit and clean-up), forgets pending input and switches, resets game time and the
-  // frame settings, drains the release pool. The host calls it before closing the window; tests between
-  // cases.
+  // Ends every scene (exit and clean-up), forgets pending input and switches, resets game time, the
+  // frame settings and the presentation, drains the release pool. The host calls it before closing the
+  // window; tests between cases.
   void reset();
 
   Director(const Director&) = delete;
@@ -103,13 +135,21 @@ class Director final : public WindowMetrics {
   void finishFade();
   void deliverInput();
   void advanceFade(double dt);
-  void drawScene();
-  // Queues what is on stage: the scene (or, in a fade's first half, the old one) and the fade's veil.
-  void queueStage();
+  // Paints the margin and the presented scene into the framebuffer, `pixels` being the window's size.
+  void drawPresentation(unsigned framebuffer, Size pixels, bool stats);
+  // The scene drawn now: the running one, or in a fade's first half the old one.
+  Scene* shownScene() const;
+  // Where a stage of that size is shown in the window, in points.
+  Rect presentedRect(Size stage) const;
+  // Queues the shown scene, of size `stage`, and the fade's veil over it.
+  void queueStage(Scene* shown, Size stage);
   void queueStats();
   void endScene(Scene* scene);
 
   View* view_ = nullptr;
+  Presentation presentation_;
+  // The size the scene on stage was made for.
+  Size stage_;
   Application* application_ = nullptr;
   RefPtr<Scene> running_;
   RefPtr<Scene> outgoing_;

@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev xvfb xauth default-jdk-headless
   # installing and packaging: the .deb's dependencies, and the checks of the desktop files and the package
   dpkg-dev desktop-file-utils appstream lintian
+  # the random-event storm (make monkey)
+  python3
 )
 
 missing=()

@@ -28,6 +28,11 @@ constexpr int kStatusBadCommandLine = 2;
 constexpr int kStatusNoResources = 2;
 constexpr int kStatusNoWindow = 1;
 
+// The screens are laid out for windows from 4:3 to 21:9; any other window shows the game at the nearest of
+// those, centred on a calm plum.
+constexpr engine::Presentation kPresentation{
+    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}};
+
 int refuse(const std::string& error) {
   std::fprintf(stderr, "plumvale: %s\n%s", error.c_str(), host::usage().c_str());
   return kStatusBadCommandLine;
@@ -99,6 +104,7 @@ int main(int argc, char** argv) {
   if (!window) return kStatusNoWindow;
   engine::Director& director = engine::Director::instance();
   director.setView(window.get());
+  director.setPresentation(kPresentation);
   director.setApplication(entry.application.get());
   // Sound goes to the sound card (the dummy driver when headless); the player still logs every call.
   engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());

@@ -106,7 +106,7 @@ std::string toText(const Values& values, const std::string& path) {
   Json json = Json::object();
   for (const auto& [key, value] : values) {
     if (isUtf8(key))
-      std::visit([&](auto v) { json[key] = v; }, value);
+      std::visit([&json, &key = key](auto v) { json[key] = v; }, value);
     else
       warn("the key " + jsonQuoted(key) + " is not UTF-8 and is not written to the store '" + path + "'");
   }

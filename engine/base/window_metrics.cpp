@@ -8,19 +8,20 @@ class EmptyWindow final : public WindowMetrics {
  public:
   Size winSize() const override { return {}; }
   float contentScaleFactor() const override { return 1; }
+  Size stageForNewScene() override { return {}; }
 };
 
-const EmptyWindow kEmptyWindow;
-const WindowMetrics* g_metrics = &kEmptyWindow;
+EmptyWindow g_emptyWindow;
+WindowMetrics* g_metrics = &g_emptyWindow;
 
 }  // namespace
 
-const WindowMetrics& windowMetrics() {
+WindowMetrics& windowMetrics() {
   return *g_metrics;
 }
 
-void setWindowMetrics(const WindowMetrics* metrics) {
-  g_metrics = metrics ? metrics : &kEmptyWindow;
+void setWindowMetrics(WindowMetrics* metrics) {
+  g_metrics = metrics ? metrics : &g_emptyWindow;
 }
 
 }  // namespace engine

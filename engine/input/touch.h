@@ -1,9 +1,9 @@
 // Touches and keys as the game sees them, and the queue through which the host hands raw input over.
 //
-// View coordinates are window points with the origin top-left (as the host and the automation protocol give
-// them); GL coordinates are window points with the origin bottom-left, y up (the scene graph's world space).
-// The host pushes raw events into the director's input queue; the director delivers them at the start of
-// the next frame.
+// The host gives touches at window points with the origin top-left. The director delivers them at the start
+// of the next frame in the running scene's view coordinates: points of the stage, origin top-left (the same
+// as the window's while the scene fills the window; see Director::windowToView). GL coordinates are stage
+// points with the origin bottom-left, y up (the scene graph's world space).
 //   engine::Director::instance().inputQueue().pushTouch(engine::TouchPhase::Began, 0, {100, 200});
 #pragma once
 
@@ -58,7 +58,7 @@ struct InputEvent {
   Kind kind = Kind::Touch;
   TouchPhase phase = TouchPhase::Began;
   int touchId = 0;
-  Vec2 viewPoint;
+  Vec2 windowPoint;
   KeyCode key = 0;
   bool pressed = false;
 };
@@ -66,8 +66,8 @@ struct InputEvent {
 class InputQueue final {
  public:
   // A touch at a window point (origin top-left).
-  void pushTouch(TouchPhase phase, int touchId, Vec2 viewPoint) {
-    events_.push_back({InputEvent::Kind::Touch, phase, touchId, viewPoint, 0, false});
+  void pushTouch(TouchPhase phase, int touchId, Vec2 windowPoint) {
+    events_.push_back({InputEvent::Kind::Touch, phase, touchId, windowPoint, 0, false});
   }
   void pushKey(KeyCode key, bool pressed) {
     events_.push_back({InputEvent::Kind::Key, TouchPhase::Began, 0, {}, key, pressed});

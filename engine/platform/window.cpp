@@ -174,7 +174,12 @@ unsigned Window::framebuffer() const {
 }
 
 void Window::present() {
-  if (!state_->headless) SDL_GL_SwapWindow(state_->window);
+  // Nothing shows a headless frame, so nothing would make the software rasteriser draw it: without the
+  // flush every frame of a run waits, binned, for the context's end, and leaving takes as long as the run.
+  if (state_->headless)
+    glFlush();
+  else
+    SDL_GL_SwapWindow(state_->window);
 }
 
 bool Window::isHeadless() const {

@@ -23,8 +23,55 @@ bool Image::initWithFile(const std::string& file) {
   return bytes && initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
 }
 
+namespace {
+
+// stb_image's JPEG reader trusts the symbol counts of a Huffman table and writes past its 257-entry size
+// list when they add up to more than 256, which no valid file does: such files are refused first.
+// Where a JPEG's markers begin (after its start marker, which fill bytes may precede), or 0 for another
+// format.
+size_t jpegMarkersStart(const uint8_t* data, size_t size) {
+  size_t at = 0;
+  while (at < size && data[at] == 0xFF) ++at;
+  return at > 0 && at < size && data[at] == 0xD8 ? at + 1 : 0;
+}
+
+bool huffmanTablesFit(const uint8_t* data, size_t size, size_t at) {
+  constexpr uint8_t kHuffmanTables = 0xC4;
+  while (at + 1 < size) {
+    if (data[at] != 0xFF) {  // entropy-coded bytes of a scan, up to the next marker
+      ++at;
+      continue;
+    }
+    const uint8_t marker = data[at + 1];
+    const bool standsAlone =
+        marker == 0xFF || marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+    if (standsAlone) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    if (at + 3 >= size) return true;
+    const size_t end = std::min(size, at + 2 + (size_t{data[at + 2]} << 8 | data[at + 3]));
+    size_t next = end;
+    if (marker == kHuffmanTables) {
+      // Like the decoder, a table is read whole even where it runs past the length its segment gives.
+      for (next = at + 4; next < end;) {
+        size_t symbols = 0;
+        for (size_t i = next + 1; i < next + 17 && i < size; ++i) symbols += data[i];
+        if (symbols > 256) return false;
+        next += 17 + symbols;
+      }
+    }
+    at = next;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
   if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+  if (const size_t markers = jpegMarkersStart(data, size); markers && !huffmanTablesFit(data, size, markers))
+    return false;
   int width = 0, height = 0, channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
   if (!decoded) return false;

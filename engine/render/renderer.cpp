@@ -255,11 +255,16 @@ void Renderer::applyColorMask(ColorMask mask) {
   colorMask_ = mask;
 }
 
-void Renderer::beginFrame(unsigned framebuffer, Size pixels) {
+void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-  glClearColor(0, 0, 0, 1);
+  setViewport({0, 0, pixels.width, pixels.height});
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::setViewport(Rect pixels) {
+  glViewport(static_cast<GLint>(pixels.minX()), static_cast<GLint>(pixels.minY()),
+             static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
 }
 
 void Renderer::finish() {

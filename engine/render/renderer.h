@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/render_types.h"
@@ -45,8 +47,10 @@ class Renderer final {
   bool isEmpty() const;
 
   // Binds the framebuffer a frame is drawn into (0: the window's own), sets the viewport to its size in
-  // pixels and clears it to black.
-  void beginFrame(unsigned framebuffer, Size pixels);
+  // pixels and clears it to `clear`.
+  void beginFrame(unsigned framebuffer, Size pixels, Color4F clear = {0, 0, 0, 1});
+  // Where the drawing lands from now on: a rectangle of the framebuffer, whole pixels from its bottom-left.
+  void setViewport(Rect pixels);
   // Waits until the GPU has carried out everything issued so far: benchmarks time whole passes with it.
   void finish();
 

@@ -8,7 +8,7 @@ namespace engine {
 bool Scene::init() {
   ignoreAnchorPointForPosition_ = true;
   setAnchorPoint({0.5f, 0.5f});
-  setContentSize(windowMetrics().winSize());
+  setContentSize(windowMetrics().stageForNewScene());
   return true;
 }
 

@@ -6,10 +6,12 @@
 
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "matching/matching_word.h"
 #include "phonics/abc_phonic_level_screen.h"
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
 #include "shell/main_screen.h"
@@ -17,6 +19,7 @@
 #include "shell/splash_screen.h"
 #include "spelling/spelling_test.h"
 #include "spelling/test_level_screen.h"
+#include "spelling/test_view.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
@@ -49,11 +52,11 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::NumberPhonicLevelScreen, &NumberPhonicLevelScreen::createScene},
     {Route::NumberPhoniceScreen, &NumberPhoniceScreen::createScene},
     {Route::MatchingView, &MatchingView::createScene},
-    {Route::MatchingWord, nullptr},
+    {Route::MatchingWord, &MatchingWord::createScene},
     {Route::TestLevelScreen, &TestLevelScreen::createScene},
     {Route::SpellingTest, &SpellingTest::createScene},
-    {Route::TestView, nullptr},
-    {Route::SequenceGame, nullptr},
+    {Route::TestView, &TestView::createScene},
+    {Route::SequenceGame, &SequenceGame::createScene},
     {Route::None, nullptr},
 };
 

@@ -76,7 +76,9 @@ std::string Session::answer(const command::Key& key) {
 std::string Session::answer(const command::Tree&) {
   const engine::Scene* scene = director().runningScene();
   if (!scene) return errorAnswer("no scene is running");
-  return okAnswer("tree", treeJson(*scene, director().winSize().height));
+  const engine::Size stage = director().winSize();
+  const engine::Rect shown = director().presentedRect();
+  return okAnswer("tree", treeJson(*scene, {shown.origin, shown.size.width / stage.width, stage.height}));
 }
 
 std::string Session::answer(const command::State&) {

@@ -28,25 +28,27 @@ constexpr KindField kKindFields[] = {
     {"text", readFrom<engine::Label, &engine::Label::text>},
 };
 
-Json boxJson(const engine::Node& node, float windowHeight) {
+Json boxJson(const engine::Node& node, const WindowPlacement& placement) {
   const engine::Size size = node.contentSize();
   const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
-  return Json::array({jsonNumber(box.minX()), jsonNumber(windowHeight - box.maxY()),
-                      jsonNumber(box.size.width), jsonNumber(box.size.height)});
+  const float k = placement.scale;
+  return Json::array({jsonNumber(placement.origin.x + box.minX() * k),
+                      jsonNumber(placement.origin.y + (placement.stageHeight - box.maxY()) * k),
+                      jsonNumber(box.size.width * k), jsonNumber(box.size.height * k)});
 }
 
 }  // namespace
 
-Json treeJson(const engine::Node& node, float windowHeight) {
+Json treeJson(const engine::Node& node, const WindowPlacement& placement) {
   Json json = {
       {"class", engine::className(node)}, {"name", node.name()},         {"tag", node.tag()},
       {"z", node.localZOrder()},          {"visible", node.isVisible()}, {"opacity", node.opacity()}};
   for (const KindField& field : kKindFields)
     if (const auto value = field.read(node)) json[field.key] = *value;
-  json["box"] = boxJson(node, windowHeight);
+  json["box"] = boxJson(node, placement);
   json["actions"] = node.numberOfRunningActions();
   Json& children = json["children"] = Json::array();
-  for (const engine::Node* child : node.children()) children.push_back(treeJson(*child, windowHeight));
+  for (const engine::Node* child : node.children()) children.push_back(treeJson(*child, placement));
   return json;
 }
 

@@ -24,6 +24,12 @@ constexpr std::array<std::string_view, kLetterCount> kPictureWords{
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
+std::vector<int32_t> firstItems(int count) {
+  std::vector<int32_t> items(static_cast<size_t>(count));
+  std::iota(items.begin(), items.end(), 1);
+  return items;
+}
+
 }  // namespace
 
 Game gameFor(int32_t activity, bool wordMatching) {
@@ -35,31 +41,40 @@ int itemCount(Game game) {
   return game == Game::Numbers ? kNumberCount : kLetterCount;
 }
 
-Deal dealItemsWithSeeds(int count, uint32_t itemsSeed, uint32_t rightSeed) {
-  std::vector<int> items(static_cast<size_t>(count));
-  std::iota(items.begin(), items.end(), 1);
-  shuffleWithSeed(std::span(items), itemsSeed);
+Deal dealFromWithSeeds(std::span<int32_t> items, uint32_t itemsSeed, uint32_t rightSeed) {
+  shuffleWithSeed(items, itemsSeed);
   Deal deal{};
-  std::copy_n(items.begin(), kSlots, deal.left.begin());
+  deal.left.fill(kNoItem);
+  std::copy_n(items.begin(), std::min(items.size(), deal.left.size()), deal.left.begin());
   deal.right = deal.left;
   shuffleWithSeed(std::span(deal.right), rightSeed);
   return deal;
 }
 
-Deal dealItems(int count) {
+Deal dealFrom(std::span<int32_t> items) {
   const uint32_t itemsSeed = clockSeed();
-  return dealItemsWithSeeds(count, itemsSeed, clockSeed());
+  return dealFromWithSeeds(items, itemsSeed, clockSeed());
+}
+
+Deal dealItemsWithSeeds(int count, uint32_t itemsSeed, uint32_t rightSeed) {
+  std::vector<int32_t> items = firstItems(count);
+  return dealFromWithSeeds(items, itemsSeed, rightSeed);
+}
+
+Deal dealItems(int count) {
+  std::vector<int32_t> items = firstItems(count);
+  return dealFrom(items);
 }
 
 std::string_view pictureWord(int letter) {
   return kPictureWords[static_cast<size_t>(letter - 1)];
 }
 
-int partnerSlot(std::span<const engine::Rect, kSlots> rightBoxes, const Column& right, int selectedNumber,
+int partnerSlot(std::span<const engine::Rect, kSlots> rightBoxes, const Column& right, int selectedItem,
                 engine::Vec2 point) {
   for (int slot = 0; slot < kSlots; ++slot) {
     const auto i = static_cast<size_t>(slot);
-    if (rightBoxes[i].containsPoint(point) && right[i] == selectedNumber) return slot;
+    if (rightBoxes[i].containsPoint(point) && right[i] == selectedItem) return slot;
   }
   return -1;
 }

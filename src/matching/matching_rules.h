@@ -2,7 +2,7 @@
 // three items, the words under the pictures, the partner under the finger and the aim of the drawn line.
 //
 //   const matching::Deal deal = matching::dealItems(matching::itemCount(game));
-//   const int slot = matching::partnerSlot(rightBoxes, deal.right, selectedNumber, finger);  // -1: none
+//   const int slot = matching::partnerSlot(rightBoxes, deal.right, selectedItem, finger);  // -1: none
 #pragma once
 
 #include <array>
@@ -15,8 +15,11 @@
 namespace matching {
 
 inline constexpr int kSlots = 3;
-// Item numbers of a column (letters 1 = A .. 26, numbers 1 .. 9), slot 0 at the top.
-using Column = std::array<int, kSlots>;
+// The items of a column, slot 0 at the top: item numbers (letters 1 = A .. 26, numbers 1 .. 9) or word
+// indices.
+using Column = std::array<int32_t, kSlots>;
+// A slot left empty when there are fewer than three items to deal.
+inline constexpr int32_t kNoItem = -1;
 
 enum class Game {
   SmallLetters,  // capital to small letter
@@ -33,10 +36,13 @@ struct Deal {
   Column left;
   Column right;
 };
-// Three different items out of 1..count on the left; the right column holds the same three in an order of
-// its own, which may be the left one.
-Deal dealItemsWithSeeds(int count, uint32_t itemsSeed, uint32_t rightSeed);
+// Shuffles `items` in place and deals its first three to the left; the right column holds the same three in
+// an order of its own, which may be the left one.
+Deal dealFromWithSeeds(std::span<int32_t> items, uint32_t itemsSeed, uint32_t rightSeed);
 // The same with both shuffles seeded from the clock.
+Deal dealFrom(std::span<int32_t> items);
+// Three different items out of 1..count, the same way.
+Deal dealItemsWithSeeds(int count, uint32_t itemsSeed, uint32_t rightSeed);
 Deal dealItems(int count);
 
 // The word printed under the picture of letter n (1 = A).
@@ -44,7 +50,7 @@ std::string_view pictureWord(int letter);
 
 // The right slot whose box holds the point and whose item is the one the line started from; -1 when the
 // point lies on no such box (on empty space or on a wrong partner).
-int partnerSlot(std::span<const engine::Rect, kSlots> rightBoxes, const Column& right, int selectedNumber,
+int partnerSlot(std::span<const engine::Rect, kSlots> rightBoxes, const Column& right, int selectedItem,
                 engine::Vec2 point);
 
 // The line picture hangs from its top centre and is taken to be 768 units long.

@@ -7,7 +7,6 @@
 #include "engine/action/actions.h"
 #include "engine/director.h"
 #include "engine/scene/label.h"
-#include "engine/scene/particle_system.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
@@ -37,10 +36,10 @@ constexpr float kSecondVoiceSeconds = 2.0f;
 constexpr float kBeforeNextLetter = 1.0f;
 constexpr float kPictureFadeIn = 0.3f;
 
-constexpr engine::Vec2 kCelebrationAt{512, 384};
-constexpr int kCelebrationZOrder = 200;
-constexpr int kBlurRadius = 270;
+// The celebration shows over the blurred backdrop and under the picture.
 constexpr int kBackdropZOrder = 1000;
+constexpr int kCelebrationZOrder = 1500;
+constexpr int kBlurRadius = 270;
 constexpr engine::Vec2 kPictureAt{512, 484};
 constexpr int kPictureZOrder = 2000;
 // The caption's top lies this far below the picture, in the picture's own pixels.
@@ -61,6 +60,9 @@ float letterVoiceSeconds(int letter) {
 }
 
 }  // namespace tracing
+
+LetterTracing::LetterTracing(const tracing::LetterTable& table)
+    : TracingLayer(table.tracing, kCelebrationZOrder), letters_(table) {}
 
 bool LetterTracing::init() {
   if (!initScreen()) return false;
@@ -84,17 +86,11 @@ void LetterTracing::strokeChanged(int stroke) {
   demo_.demonstrate(stroke);
 }
 
-void LetterTracing::GameDone() {
-  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
-              kCelebrationZOrder)
-      ->setScale(baseScale());
+void LetterTracing::showFinish() {
   demo_.end();
   const engine::Size window = engine::Director::instance().winSize();
   createBlure(this, this, kBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
   showPicture();
-  playVoices();
-  // The next letter is chosen now, so that going back during the finish keeps it too.
-  whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
 void LetterTracing::showPicture() {
@@ -111,14 +107,14 @@ void LetterTracing::showPicture() {
   caption->runAction(engine::FadeIn::create(kPictureFadeIn));
 }
 
-void LetterTracing::playVoices() {
+std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() const {
   const Route next = letters_.next;
-  runAction(engine::Sequence::create({
+  return {
       engine::DelayTime::create(kVoicesDelay),
       SoundAction::create(fileName("sound_1_%d.mp3", item_), tracing::letterVoiceSeconds(item_)),
       SoundAction::create("for.mp3", kForSeconds),
       SoundAction::create(fileName("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
       engine::DelayTime::create(kBeforeNextLetter),
       engine::CallFunc::create([next] { goTo(next); }),
-  }));
+  };
 }

@@ -32,19 +32,19 @@ class LetterTracing : public TracingLayer {
  public:
   bool init() override;
   bool onTouchBegan(engine::Touch* touch) override;
-  // Hides the hand, lays the blurred backdrop, the picture and its caption over the scene, plays the
-  // voices and then opens the next letter.
-  void GameDone() override;
 
   const tracing::DemoHand& demonstration() const { return demo_; }
 
  protected:
-  explicit LetterTracing(const tracing::LetterTable& table) : TracingLayer(table.tracing), letters_(table) {}
+  explicit LetterTracing(const tracing::LetterTable& table);
 
  private:
   void strokeChanged(int stroke) override;
+  // Hides the hand and lays the blurred backdrop, the picture and its caption over the scene.
+  void showFinish() override;
+  // The letter's name, "for", the picture's word, and then the next letter.
+  std::vector<engine::FiniteTimeAction*> finishVoices() const override;
   void showPicture();
-  void playVoices();
 
   const tracing::LetterTable& letters_;
   tracing::DemoHand demo_;

@@ -1,4 +1,4 @@
-// Number tracing: its table, its guards and its finish.
+// Number tracing: its table, its guards, its praise and what its finish shows.
 #include "tracing/number_traceing.h"
 
 #include <string>
@@ -6,7 +6,6 @@
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
-#include "engine/scene/particle_system.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
@@ -19,12 +18,8 @@ constexpr tracing::TracingTable kTable{
     tracing::Kind::Number,
     kNumberTracing,
     tracing::tracingFrame("bg_tracing_small.jpg", Fit::Uniform, Route::NumberSelection),
-    "number_%d.png",
-    "number_%d_2_%d.png",
-    "numberLine_%d_2_%d.png",
     {tracing::kPictureCentre.x, tracing::kPictureCentre.y}};
 
-constexpr engine::Vec2 kCelebrationAt{512, 384};
 constexpr int kCelebrationZOrder = 200;
 constexpr float kVoiceSeconds = 3.0f;
 constexpr engine::Vec2 kNextButtonAt{950, 70};
@@ -41,7 +36,7 @@ numberTraceing* numberTraceing::create() {
   return engine::make<numberTraceing>();
 }
 
-numberTraceing::numberTraceing() : TracingLayer(kTable) {}
+numberTraceing::numberTraceing() : TracingLayer(kTable, kCelebrationZOrder) {}
 
 bool numberTraceing::init() {
   if (!initScreen()) return false;
@@ -70,17 +65,15 @@ void numberTraceing::lastSegmentCovered() {
   PlayPraise();
 }
 
-void numberTraceing::GameDone() {
-  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
-              kCelebrationZOrder)
-      ->setScale(baseScale());
-  runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)}));
+void numberTraceing::showFinish() {
   next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
       engine::ScaleTo::create(kPulseSeconds, scale),
   })));
-  whichNumber = item_ < tracing::itemCount(tracing::Kind::Number) ? item_ + 1 : 1;
+}
+
+std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() const {
+  return {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)};
 }

@@ -13,14 +13,16 @@ class numberTraceing final : public TracingLayer {
   bool init() override;
   // The next button, once it shows, and the back button work even while finished or under a pop-up.
   bool onTouchBegan(engine::Touch* touch) override;
-  // Celebration particles, the number's voice and the pulsing next button.
-  void GameDone() override;
 
   // nullptr until the finish shows it.
   engine::Sprite* nextButton() const { return next_; }
 
  private:
   void lastSegmentCovered() override;
+  // The pulsing next button.
+  void showFinish() override;
+  // The number's name.
+  std::vector<engine::FiniteTimeAction*> finishVoices() const override;
 
   engine::Sprite* next_ = nullptr;
 };

@@ -1,15 +1,17 @@
-// The tracing rule and the parts of the tracing scenes that do not differ.
+// The tracing rule, the finish, and the parts of the tracing scenes that do not differ.
 #include "tracing/tracing_layer.h"
 
 #include <cstdio>
 #include <string>
 
 #include "app/globals.h"
+#include "engine/action/actions.h"
 #include "engine/base/event_log.h"
+#include "engine/scene/particle_system.h"
 #include "toolkit/feedback.h"
-#include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
+#include "tracing/tracing_files.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr int kHiddenZOrder = -1;  // behind the background
 constexpr int kCoveredZOrder = 1;  // above background, outline and guide lines; below hand and back button
 constexpr float kDrawingSoundPause = 0.34f;
 constexpr float kFinishDelay = 1.0f;
+constexpr engine::Vec2 kCelebrationAt{512, 384};
 
 // The segment just made next goes to the log: the one line the game writes, to follow a tracing by.
 void logSegment(int segment) {
@@ -30,7 +33,7 @@ bool TracingLayer::initScreen() {
   if (!ScreenFrame::init()) return false;
   item_ = whichNumber;
   whichGame = table_.activity;
-  outline_ = createSprite(this, fileName(table_.outline, item_),
+  outline_ = createSprite(this, tracing::outlineFile(table_.kind, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
   return true;
@@ -40,12 +43,12 @@ void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
   for (int k = 1; k <= total && k < kSlots; ++k) {
-    segments_[k] = createSprite(this, fileName(table_.segment, item_, k), centre, 0, kHiddenZOrder);
+    segments_[k] = createSprite(this, tracing::segmentFile(table_.kind, item_, k), centre, 0, kHiddenZOrder);
     segments_[k]->setScale(baseScale());
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
-    guides_[s] = createSprite(this, fileName(table_.guide, item_, s), centre, 0, 0);
+    guides_[s] = createSprite(this, tracing::guideFile(table_.kind, item_, s), centre, 0, 0);
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
@@ -78,6 +81,15 @@ void TracingLayer::cover(int k) {
   for (int s = 1; s < strokes; ++s) {
     if (k == tracing::strokeEnd(table_.kind, item_, s)) strokeChanged(s + 1);
   }
+}
+
+void TracingLayer::GameDone() {
+  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+              celebrationZOrder_)
+      ->setScale(baseScale());
+  showFinish();
+  runAction(engine::Sequence::create(finishVoices()));
+  whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
 void TracingLayer::onTouchMoved(engine::Touch* touch) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/routes.h"
 #include "engine/base/geometry.h"
@@ -17,6 +18,7 @@
 #include "tracing/stroke_tables.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
 }  // namespace engine
 
@@ -31,15 +33,12 @@ constexpr FrameTable tracingFrame(const char* background, Fit fit, Route chooser
   return {.background = background, .fit = fit, .backZOrder = kTracingBackZOrder, .parent = chooser};
 }
 
-// The pictures of one family of items, every one centred on the same design point.
+// The screen of one family of items; its pictures (tracing/tracing_files.h) are all centred on one point.
 struct TracingTable {
   Kind kind;
   int32_t activity;  // the whichGame of the scene
   FrameTable frame;
-  const char* outline;  // printf format of the item
-  const char* segment;  // of the item and the segment
-  const char* guide;    // of the item and the stroke
-  engine::Vec2 centre;  // design coordinates
+  engine::Vec2 centre;  // of the item's pictures, in design coordinates
 };
 
 }  // namespace tracing
@@ -54,8 +53,10 @@ class TracingLayer : public ScreenFrame {
   void onTouchEnded(engine::Touch* touch) override;
   // Lets the drawing sound start again.
   void MoveSound();
-  // The finish, run once, 1.0 s after the last segment is covered.
-  virtual void GameDone() = 0;
+  // The finish, run once, 1.0 s after the last segment is covered: the celebration particles, what the
+  // scene shows for it, its voices in turn, and the next item chosen at once, so that going back during
+  // the finish keeps it too.
+  void GameDone();
 
   int item() const { return item_; }
   // The segment a touch must cover next: T(n) + 1 once the item is done.
@@ -65,7 +66,9 @@ class TracingLayer : public ScreenFrame {
   engine::Sprite* guide(int s) const { return s > 0 && s < kSlots ? guides_[s] : nullptr; }
 
  protected:
-  explicit TracingLayer(const tracing::TracingTable& table) : ScreenFrame(table.frame), table_(table) {}
+  // The celebration particles go at `celebrationZOrder`.
+  TracingLayer(const tracing::TracingTable& table, int celebrationZOrder)
+      : ScreenFrame(table.frame), table_(table), celebrationZOrder_(celebrationZOrder) {}
 
   // The frame, whichGame, and the outline of the item.
   bool initScreen();
@@ -79,8 +82,13 @@ class TracingLayer : public ScreenFrame {
   virtual void strokeChanged(int /*stroke*/) {}
   // The last segment has just been covered; the finish follows by itself.
   virtual void lastSegmentCovered() {}
+  // What the finish lays over the scene, after the celebration particles.
+  virtual void showFinish() = 0;
+  // The finish's voices and what follows them, run in turn on the layer.
+  virtual std::vector<engine::FiniteTimeAction*> finishVoices() const = 0;
 
   const tracing::TracingTable& table_;
+  const int celebrationZOrder_;
   int item_ = 0;
   engine::Sprite* outline_ = nullptr;
   std::array<engine::Sprite*, kSlots> segments_{};

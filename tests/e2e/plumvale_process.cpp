@@ -22,8 +22,48 @@ namespace e2e {
 
 namespace {
 
-// Software rendering on a loaded machine is slow; a hang still ends the test.
-constexpr auto kTimeout = std::chrono::seconds(60);
+// Software rendering on a machine shared with other builds is slow, and slower the more it is shared: a
+// child that is still working (using processor time) is waited for up to kTimeout; one that sits idle for
+// kIdleTimeout without answering has hung, and ends the wait.
+constexpr auto kIdleTimeout = std::chrono::seconds(60);
+constexpr auto kTimeout = std::chrono::minutes(5);
+constexpr auto kPollSlice = std::chrono::milliseconds(500);
+
+// The processor time the process has used so far, in clock ticks; -1 when it cannot be read.
+long long processorTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  // The command name in parentheses may hold blanks: the fields are counted after its closing one.
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  // Fields 3 to 13 come before utime (14) and stime (15).
+  for (int skipped = 3; skipped <= 13; ++skipped) fields >> field;
+  return fields >> user >> system ? user + system : -1;
+}
+
+// Decides how long to go on waiting for a child: while it works, up to kTimeout; while idle, kIdleTimeout.
+class Patience final {
+ public:
+  explicit Patience(pid_t pid) : pid_(pid), ticks_(processorTicks(pid)) {}
+  bool exhausted() {
+    const auto now = std::chrono::steady_clock::now();
+    if (const long long ticks = processorTicks(pid_); ticks != ticks_) {
+      ticks_ = ticks;
+      lastWork_ = now;
+    }
+    return now - start_ > kTimeout || now - lastWork_ > kIdleTimeout;
+  }
+
+ private:
+  pid_t pid_;
+  long long ticks_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastWork_ = start_;
+};
 
 std::string readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -59,12 +99,12 @@ pid_t spawn(const std::string& binary, const std::vector<std::string>& arguments
   return pid;
 }
 
-// Waits for the child to end, killing it after the time-out.
+// Waits for the child to end, killing it when patience runs out.
 int waitFor(pid_t pid) {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  Patience patience(pid);
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
+    if (patience.exhausted()) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       return -1;
@@ -112,17 +152,20 @@ PlumvaleProcess::~PlumvaleProcess() {
 }
 
 bool PlumvaleProcess::readLine(std::string& line) {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  Patience patience(pid_);
   for (;;) {
     if (const size_t end = buffered_.find('\n'); end != std::string::npos) {
       line = buffered_.substr(0, end);
       buffered_.erase(0, end + 1);
       return true;
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{output_, POLLIN, 0};
-    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+    const int polled = poll(&ready, 1, static_cast<int>(kPollSlice.count()));
+    if (polled < 0) return false;
+    if (polled == 0) {
+      if (patience.exhausted()) return false;
+      continue;
+    }
     char chunk[4096];
     const ssize_t got = read(output_, chunk, sizeof chunk);
     if (got <= 0) return false;

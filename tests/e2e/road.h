@@ -32,10 +32,18 @@ constexpr int kMovesPerFrame = 3;
 // A drag's pace: window points between two touch moves.
 constexpr double kDragStep = 8;
 
+// Where a screen made for a 1024 x 768 window is shown in the window: its scene's top-left corner in window
+// points, and window points per design unit.
+struct Shown {
+  double left = 0, top = 0, scale = 1;
+};
+
 // A walk through the game: remembers every event it has read, and finds nodes by their picture.
 class Road {
  public:
   explicit Road(const std::string& dataDir = "") : game_({}, dataDir) {}
+  // With more command-line arguments, such as a window size.
+  Road(const std::vector<std::string>& arguments, const std::string& dataDir) : game_(arguments, dataDir) {}
 
   PlumvaleProcess& game() { return game_; }
 
@@ -76,8 +84,11 @@ class Road {
     const auto from = find(fromTexture), to = find(toTexture);
     ASSERT_TRUE(from) << fromTexture;
     ASSERT_TRUE(to) << toTexture;
-    const auto [x0, y0] = centreOf(*from);
-    const auto [x1, y1] = centreOf(*to);
+    dragNode(*from, *to);
+  }
+  void dragNode(const json& from, const json& to) {
+    const auto [x0, y0] = centreOf(from);
+    const auto [x1, y1] = centreOf(to);
     const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
     game_.command("down " + at(x0, y0));
     step(1);
@@ -106,10 +117,19 @@ class Road {
     const auto started = screens();
     return started.empty() ? json() : started.back();
   }
+  // Where the running screen, made for a 1024 x 768 window, is shown now.
+  Shown shown() {
+    const json box = tree()["box"];
+    return {box[0].get<double>(), box[1].get<double>(), box[2].get<double>() / 1024};
+  }
   // Down at the stroke's first point, moves every few design units along it, up at its last point. The
-  // window is 1024 x 768, so design and window points agree but for y, which grows downwards here.
-  void traceStroke(tracing::StrokePath stroke) {
-    const auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(768 - y); };
+  // screen was made for a 1024 x 768 window, so design and screen points agree but for y, which grows
+  // downwards in the window; `shown` says where the screen is shown.
+  void traceStroke(tracing::StrokePath stroke, Shown shown = {}) {
+    const auto at = [shown](double x, double y) {
+      return std::to_string(shown.left + x * shown.scale) + " " +
+             std::to_string(shown.top + (768 - y) * shown.scale);
+    };
     game_.command("down " + at(stroke[0].x, stroke[0].y));
     int moves = 0;
     for (size_t i = 1; i < stroke.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <stb/stb_image_write.h>
 
@@ -109,6 +110,34 @@ TEST_F(ImageTest, EncodedDataInMemoryDecodes) {
   ASSERT_TRUE(decoded->initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   EXPECT_EQ(decoded->pixelAt(0, 0), (Color4B{0, 0, 255, 255}));
   EXPECT_FALSE(decoded->initWithEncodedData(reinterpret_cast<const uint8_t*>("xx"), 2));
+}
+
+// The decoder would write past its table for a Huffman table of more than 256 symbols; the file is refused.
+TEST_F(ImageTest, JpegWithAnOverfullHuffmanTableIsRefused) {
+  const std::vector<uint8_t> overfullTable = [] {
+    std::vector<uint8_t> table{0x00};
+    table.insert(table.end(), 16, 32);
+    table.insert(table.end(), 512, 0);
+    return table;
+  }();
+  // The decoder skips 0xFF fill bytes before the start marker, and reads a table whole even past the
+  // length of its segment (here one byte after an empty table).
+  std::vector<uint8_t> emptyThenOverfull{0xFF, 0xC4, 0x00, 20, 0x00};
+  emptyThenOverfull.insert(emptyThenOverfull.end(), 16, 0);
+  emptyThenOverfull.insert(emptyThenOverfull.end(), overfullTable.begin(), overfullTable.end());
+  std::vector<uint8_t> overfull{0xFF, 0xC4, 0x02, 0x13};
+  overfull.insert(overfull.end(), overfullTable.begin(), overfullTable.end());
+  const struct {
+    size_t fillBytes;
+    std::vector<uint8_t> segment;
+  } cases[] = {{0, overfull}, {3, overfull}, {0, emptyThenOverfull}};
+  for (const auto& [fillBytes, segment] : cases) {
+    std::vector<uint8_t> jpeg(fillBytes, 0xFF);
+    jpeg.insert(jpeg.end(), {0xFF, 0xD8});
+    jpeg.insert(jpeg.end(), segment.begin(), segment.end());
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    EXPECT_FALSE(make<Image>()->initWithEncodedData(jpeg.data(), jpeg.size())) << jpeg.size() << " bytes";
+  }
 }
 
 }  // namespace

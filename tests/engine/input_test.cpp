@@ -75,6 +75,7 @@ TEST_F(InputTest, OnlyListenersThatTookTheTouchFollowIt) {
 
 TEST_F(InputTest, TouchCarriesViewGlPreviousAndStartLocations) {
   ensureGlContext(800, 600);
+  scene_ = runEmptyScene();  // made for the new window
   Node* node = Node::create();
   auto* listener = TouchListener::create();
   std::vector<Touch> seen;

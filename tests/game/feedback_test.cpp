@@ -124,6 +124,7 @@ TEST_F(FeedbackTest, PraiseIsSilentWhileTheNodeRunsAnyAction) {
 
 TEST_F(FeedbackTest, TwoQuickTapsLeaveTheButtonAtBaseScale) {
   engine::test::ensureGlContext(1920, 1080);
+  layer_ = toolkit_test::runLayer();  // a screen made for the new window
   engine::Sprite* button = addNode();
   const float base = 1080.0f / 768;
   button->setScale(base);
@@ -140,6 +141,7 @@ TEST_F(FeedbackTest, TwoQuickTapsLeaveTheButtonAtBaseScale) {
 
 TEST_F(FeedbackTest, PulsesPeakAndSettleWhereTheirFormSays) {
   engine::test::ensureGlContext(2048, 1536);
+  layer_ = toolkit_test::runLayer();
   const struct {
     const char* name;
     std::function<void(engine::Node*)> pulse;

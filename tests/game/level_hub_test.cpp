@@ -57,10 +57,10 @@ const Route kRoutes[] = {
     {&kLetters, 3, kCapitalTracing, true, kUntouchedStart, "untouched", "AbcPhonicLevelScreen"},
     {&kLetters, 4, kLetterMatching, true, kUntouchedStart, "untouched", "MatchingView"},
     {&kLetters, 5, kLetterMatching, false, kUntouchedStart, "untouched", "MatchingView"},
-    {&kLetters, 6, kLetterSequence, true, 1, "untouched", "AbcLevelScreen"},
+    {&kLetters, 6, kLetterSequence, true, 1, "untouched", "SequenceGame"},
     {&kNumbers, 1, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberSelection"},
     {&kNumbers, 2, kNumberMatching, true, kUntouchedStart, "untouched", "MatchingView"},
-    {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "NumberLevelScreen"},
+    {&kNumbers, 3, kNumberSequence, true, 1, "untouched", "SequenceGame"},
     {&kNumbers, 4, kUntouchedGame, true, kUntouchedStart, "untouched", "NumberPhonicLevelScreen"},
 };
 
@@ -111,7 +111,10 @@ TEST_P(LevelHubTest, AButtonSetsItsGlobalsAndOpensItsScreenByPictureOrCaption) {
     engine::Sprite* picture = sprite(fileName(hub.layout.pictureFormat, route.button));
     tap(*sprite(file));
     expectRoute(route);
-    EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"});
+    // The screen opened may greet the child with a sound of its own (the train's horn).
+    const Lines sounds = events("sound");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "sound btn_click.mp3");
     EXPECT_EQ(picture->children().size(), 1u) << "the burst on the picture";
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/label.h"
 #include "shell/level_complite.h"
+#include "tests/game/matching_driver.h"
 #include "tests/game/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -22,9 +23,10 @@ using shell_test::ShellTest;
 using Lines = std::vector<std::string>;
 using matching::Game;
 
-// The boards pop in 1.0 s after the board is built and settle 0.5 s later at most.
-constexpr int kPopInFrames = 96;
-constexpr int kFinishFrames = 62;
+using matching::test::dragTo;
+using matching::test::kFinishFrames;
+using matching::test::kPopInFrames;
+using matching::test::touch;
 
 class MatchingViewTest : public ShellTest {
  protected:
@@ -42,32 +44,11 @@ class MatchingViewTest : public ShellTest {
   }
   static MatchingView* board() { return screenAs<MatchingView>(); }
 
-  static void touch(engine::TouchPhase phase, engine::Vec2 at) {
-    engine::Director::instance().inputQueue().pushTouch(phase, 0, at);
-    runFrames(1);
-  }
-  // Moves in small steps, a frame each, the way a finger does.
-  static void dragTo(engine::Vec2 from, engine::Vec2 to) {
-    constexpr int kSteps = 12;
-    for (int step = 1; step <= kSteps; ++step)
-      touch(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / kSteps));
-  }
-  static int partnerOf(int leftSlot) {
-    const auto& right = board()->rightNumbers();
-    return static_cast<int>(std::ranges::find(right, board()->leftNumbers()[static_cast<size_t>(leftSlot)]) -
-                            right.begin());
-  }
-  // Down on the left board, along to the right board, up.
+  static int partnerOf(int leftSlot) { return matching::test::partnerOf(*board(), leftSlot); }
   static void drawLine(int leftSlot, int rightSlot) {
-    const engine::Vec2 from = centreInView(*board()->leftBoard(leftSlot));
-    const engine::Vec2 to = centreInView(*board()->rightBoard(rightSlot));
-    touch(engine::TouchPhase::Began, from);
-    dragTo(from, to);
-    touch(engine::TouchPhase::Ended, to);
+    matching::test::drawLine(*board(), leftSlot, rightSlot);
   }
-  static void connectAll() {
-    for (int slot = 0; slot < matching::kSlots; ++slot) drawLine(slot, partnerOf(slot));
-  }
+  static void connectAll() { matching::test::connectAll(*board()); }
   static std::string textureOf(const engine::Node* node) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     return sprite ? sprite->textureFile() : "";
@@ -95,7 +76,7 @@ TEST_F(MatchingViewTest, EachGameShowsItsItemsOnTheLeftAndTheirPartnersOnTheRigh
     MatchingView* view = startBoard(row.activity, row.words);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->game(), row.game);
-    auto left = view->leftNumbers(), right = view->rightNumbers();
+    auto left = view->leftItems(), right = view->rightItems();
     std::ranges::sort(left);
     std::ranges::sort(right);
     EXPECT_EQ(left, right);
@@ -109,15 +90,15 @@ TEST_F(MatchingViewTest, EachGameShowsItsItemsOnTheLeftAndTheirPartnersOnTheRigh
       EXPECT_FLOAT_EQ(leftBoard->scale(), baseScale());
       EXPECT_FLOAT_EQ(rightBoard->scale(), baseScale());
       ASSERT_EQ(leftBoard->children().size(), 1u);
-      EXPECT_EQ(textureOf(leftBoard->children()[0]), fileName(row.left, view->leftNumbers()[i]));
+      EXPECT_EQ(textureOf(leftBoard->children()[0]), fileName(row.left, view->leftItems()[i]));
       EXPECT_FLOAT_EQ(leftBoard->children()[0]->scale(), row.leftScale);
-      EXPECT_EQ(textureOf(rightBoard->children()[0]), fileName(row.right, view->rightNumbers()[i]));
+      EXPECT_EQ(textureOf(rightBoard->children()[0]), fileName(row.right, view->rightItems()[i]));
       // Only the picture game prints words, and only under its pictures.
       ASSERT_EQ(rightBoard->children().size(), row.words ? 2u : 1u);
       if (!row.words) continue;
       const auto* word = dynamic_cast<const engine::Label*>(rightBoard->children()[1]);
       ASSERT_NE(word, nullptr);
-      EXPECT_EQ(word->text(), matching::pictureWord(view->rightNumbers()[i]));
+      EXPECT_EQ(word->text(), matching::pictureWord(view->rightItems()[i]));
       const engine::Node* picture = rightBoard->children()[0];
       EXPECT_LE(picture->boundingBox().size.height, 150.5f);
       EXPECT_GT(picture->boundingBox().minY(), word->boundingBox().maxY())
@@ -173,7 +154,7 @@ TEST_F(MatchingViewTest, TheLineFollowsTheFingerAcrossWrongBoardsAndSnapsToThePa
   EXPECT_FLOAT_EQ(line->rotation(), snapped.rotation);
   EXPECT_FLOAT_EQ(line->scaleY(), snapped.scaleY);
   EXPECT_EQ(events("sound"),
-            (Lines{fileName("sound sound_1_%d.mp3", view->rightNumbers()[static_cast<size_t>(partner)]),
+            (Lines{fileName("sound sound_1_%d.mp3", view->rightItems()[static_cast<size_t>(partner)]),
                    "sound btn_click.mp3"}));
   EXPECT_EQ(view->rightBoard(partner)->numberOfRunningActions(), 1) << "the partner pulses";
 
@@ -293,12 +274,12 @@ TEST_F(MatchingViewTest, TheBackKeyFirstTakesAPopUpAway) {
 TEST_F(MatchingViewTest, TheVirtualClockDealsTheSameBoardAgain) {
   engine::Clock::instance().useVirtual(777);
   MatchingView* first = startBoard(kLetterMatching, false);
-  const matching::Column left = first->leftNumbers(), right = first->rightNumbers();
+  const matching::Column left = first->leftItems(), right = first->rightItems();
   engine::Director::instance().reset();
   engine::Clock::instance().useVirtual(777);
   MatchingView* second = startBoard(kLetterMatching, false);
-  EXPECT_EQ(second->leftNumbers(), left);
-  EXPECT_EQ(second->rightNumbers(), right);
+  EXPECT_EQ(second->leftItems(), left);
+  EXPECT_EQ(second->rightItems(), right);
 }
 
 }  // namespace

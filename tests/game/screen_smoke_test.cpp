@@ -1,22 +1,32 @@
 // Every screen entered headless and played with seeded random touches and back keys for a few seconds,
-// wherever they lead: no crash and not one warning (a missing file, a GL error).
+// wherever they lead: no crash and not one warning (a missing file, a GL error). And on every screen, each
+// picture a child can tap answers a tap on its centre with its own action, and no other picture lies over
+// that centre.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/store.h"
 #include "engine/director.h"
 #include "matching/matching_view.h"
+#include "matching/matching_word.h"
 #include "phonics/abc_phonic_level_screen.h"
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
 #include "shell/main_level_screen.h"
@@ -25,7 +35,9 @@
 #include "shell/splash_screen.h"
 #include "spelling/spelling_test.h"
 #include "spelling/test_level_screen.h"
+#include "spelling/test_view.h"
 #include "tests/game/shell_fixture.h"
+#include "tests/game/tap_targets.h"
 #include "toolkit/screen_frame.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
@@ -92,6 +104,11 @@ engine::Scene* spellingUnderThePanel() {
   static_cast<SpellingTest*>(scene->children().front())->GameDone();
   return scene;
 }
+engine::Scene* wordMatchingUnderThePanel() {
+  engine::Scene* scene = inCategory<kVegetable, MatchingWord::createScene>();
+  static_cast<MatchingWord*>(scene->children().front())->GameDone();
+  return scene;
+}
 
 constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
@@ -126,12 +143,23 @@ constexpr Screen kScreens[] = {
     {"SpellingPanel", spellingUnderThePanel, kSpellingTest, 0},
     // Nothing to spell: whichNumber past the end of the lists.
     {"SpellingPastTheWords", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 10},
+    {"WordMatchingAnimals", inCategory<kAnimal, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingVegetables", inCategory<kVegetable, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingFruits", inCategory<kFruit, MatchingWord::createScene>, kWordMatching, 0},
+    {"WordMatchingPanel", wordMatchingUnderThePanel, kWordMatching, 0},
+    // Long enough to open two pictures one after the other.
+    {"AnimalPictures", inCategory<kAnimal, TestView::createScene>, kWordMatching, 0, 8},
+    {"VegetablePictures", inCategory<kVegetable, TestView::createScene>, kWordMatching, 0, 8},
+    {"FruitPictures", inCategory<kFruit, TestView::createScene>, kWordMatching, 0, 8},
     {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
     {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
     {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
     {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
+    // Past the train's 4 s drive-in, during which touches wait.
+    {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
+    {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},
 };
 
 struct WindowSize {
@@ -223,6 +251,107 @@ std::string caseName(const ::testing::TestParamInfo<SmokeCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSmoke,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes)),
+                         caseName);
+
+// Long enough for pop-ins and slides to end, short of the hubs' first idle pulse.
+constexpr double kSettleSeconds = 1.0;
+constexpr double kSettleFrame = 0.25;
+constexpr uint64_t kProbeSeed = 18;
+constexpr int64_t kProbeClock = 1'000'000;
+
+float area(const engine::Rect& box) {
+  return box.size.width * box.size.height;
+}
+
+class ScreenTargets : public tap_targets::TapTest, public ::testing::WithParamInterface<SmokeCase> {
+ protected:
+  // The screen as a child first sees it, built the same way every time.
+  std::vector<tap_targets::Picture> open(const Screen& screen) {
+    engine::Director::instance().reset();
+    engine::Clock::instance().useVirtual(kProbeClock);
+    engine::Random::instance().seed(kProbeSeed);
+    std::filesystem::remove_all(storeFolder_);
+    engine::Store::instance().open(storeFolder_);
+    whichGame = screen.whichGame;
+    whichNumber = screen.whichNumber;
+    isSound = isMusic = true;
+    randStartNo = 1;
+    isWordMatching = false;
+    spTest.clear();
+    engine::Director::instance().runWithScene(screen.scene());
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) runFrames(1, kSettleFrame);
+    engine::takeWarnings();
+    return tap_targets::visiblePictures(*engine::Director::instance().runningScene());
+  }
+
+  // Pictures often share a centre (a letter's outline, segments and guides): each point is tapped once.
+  tap_targets::Answer tapOnce(const Screen& screen, engine::Vec2 point) {
+    const auto key = std::pair{point.x, point.y};
+    if (const auto known = answers_.find(key); known != answers_.end()) return known->second;
+    return answers_[key] = tapAndListen(point, open(screen));
+  }
+
+  void TearDown() override {
+    engine::Clock::instance().useSystem();
+    TapTest::TearDown();
+  }
+
+ private:
+  std::map<std::pair<float, float>, tap_targets::Answer> answers_;
+};
+
+TEST_P(ScreenTargets, EveryTappablePictureAnswersAtItsCentreAndNothingCoversIt) {
+  using tap_targets::centre;
+  const auto& [screen, size] = GetParam();
+  engine::test::ensureGlContext(size.width, size.height);
+  const std::vector<tap_targets::Picture> pictures = open(screen);
+  // A picture is tappable when a tap on a point of its own, in no other picture but those it lies on,
+  // clicks; one with no such point when its centre clicks.
+  std::vector<size_t> tappable;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const tap_targets::Picture& picture = pictures[i];
+    const tap_targets::Answer atCentre = tapOnce(screen, centre(picture.box));
+    if (!atCentre.clicks()) continue;
+    std::vector<engine::Rect> others;
+    for (const tap_targets::Picture& other : pictures)
+      if (&other != &picture && !tap_targets::liesOn(picture.box, other.box)) others.push_back(other.box);
+    const auto own = tap_targets::pointOfItsOwn(picture.box, others);
+    if (!own) {
+      tappable.push_back(i);
+      continue;
+    }
+    const tap_targets::Answer itsOwn = tapOnce(screen, *own);
+    if (!itsOwn.clicks()) continue;
+    tappable.push_back(i);
+    EXPECT_EQ(atCentre, itsOwn) << picture.name << " answers at its centre with "
+                                << tap_targets::describe(atCentre) << " but its own action is "
+                                << tap_targets::describe(itsOwn);
+  }
+  // No other tappable picture, nor one drawn over it, holds a tappable picture's centre, and where two
+  // overlap, the overlap stays in one corner: of the larger of two tappable ones, of the tappable one under
+  // another picture. A picture that lies on another is a part of it.
+  const auto isTappable = [&](size_t i) { return std::ranges::find(tappable, i) != tappable.end(); };
+  for (const size_t t : tappable) {
+    const tap_targets::Picture& target = pictures[t];
+    for (size_t p = 0; p < pictures.size(); ++p) {
+      const tap_targets::Picture& other = pictures[p];
+      if (p == t || tap_targets::related(other, target) || tap_targets::liesOn(other.box, target.box) ||
+          tap_targets::liesOn(target.box, other.box))
+        continue;
+      const bool bothTappable = isTappable(p);
+      if (!bothTappable && other.drawOrder < target.drawOrder) continue;
+      EXPECT_FALSE(other.box.containsPoint(centre(target.box)))
+          << other.name << " holds the centre of " << target.name;
+      const bool targetIsLarger = area(target.box) >= area(other.box);
+      if (bothTappable && !targetIsLarger) continue;
+      EXPECT_TRUE(tap_targets::coversAtMostACorner(other.box, target.box))
+          << other.name << " covers more than a corner of " << target.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTargets,
                          ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes)),
                          caseName);
 

@@ -85,15 +85,19 @@ TEST_P(TestLevelScreenTest, TheSpellingButtonStartsAtTheFirstWordOfAFreshShuffle
 
 TEST_P(TestLevelScreenTest, WordMatchingAndThePictureViewKeepTheWordsInOrder) {
   const std::string category = GetParam();
+  // Word matching's board, built as the fade starts, shuffles the order itself; the picture view keeps it.
   const struct {
     const char* button;
     int32_t whichGame;
-  } rows[] = {{"btn_match_%s.png", kWordMatching}, {"btn_%s.png", kUntouchedGame}};
+    bool shuffledByTheActivity;
+  } rows[] = {{"btn_match_%s.png", kWordMatching, true}, {"btn_%s.png", kUntouchedGame, false}};
   for (const auto& row : rows) {
     enter(category);
     tap(*button(row.button));
     EXPECT_EQ(spellingList, wordsOf(category)) << row.button;
-    EXPECT_EQ(spellingLevelList, identity(spellingList.size()));
+    const std::vector<int32_t> inOrder = identity(spellingList.size());
+    EXPECT_TRUE(std::ranges::is_permutation(spellingLevelList, inOrder));
+    EXPECT_EQ(spellingLevelList != inOrder, row.shuffledByTheActivity);
     EXPECT_EQ(whichGame, row.whichGame);
     EXPECT_EQ(whichNumber, kUntouchedNumber);
     EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"});

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,34 +12,11 @@
 #include "engine/render/image.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
+#include "tracing/tracing_files.h"
 
 namespace {
 
 using tracing::Kind;
-
-struct Names {
-  const char* outline;
-  const char* guide;
-  const char* segment;
-};
-
-Names namesOf(Kind kind) {
-  switch (kind) {
-    case Kind::Capital:
-      return {"backLetter_2_%d.png", "line_%d_2_%d.png", "character_%d_2_%d.png"};
-    case Kind::Small:
-      return {"backLetter_1_%d.png", "line_%d_1_%d.png", "character_%d_1_%d.png"};
-    case Kind::Number:
-      return {"number_%d.png", "numberLine_%d_2_%d.png", "number_%d_2_%d.png"};
-  }
-  return {};
-}
-
-std::string format(const char* pattern, int a, int b = 0) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, a, b);
-  return name;
-}
 
 // A decoded picture of the resources folder (premultiplied, as the game draws it).
 struct Picture {
@@ -101,11 +77,10 @@ class TracingArt : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
   const Kind kind = GetParam();
-  const Names names = namesOf(kind);
   for (int item = 1; item <= tracing::itemCount(kind); ++item) {
-    SCOPED_TRACE(format(names.outline, item));
+    SCOPED_TRACE(tracing::outlineFile(kind, item));
     Picture outline;
-    load(format(names.outline, item), outline);
+    load(tracing::outlineFile(kind, item), outline);
     ASSERT_TRUE(outline.loaded);
     const int width = outline.image.width();
     const int height = outline.image.height();
@@ -118,7 +93,7 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
     for (int s = 1; s <= tracing::strokeCount(kind, item); ++s) {
       const auto stroke = strokes[s - 1];
       Picture guide;
-      load(format(names.guide, item, s), guide);
+      load(tracing::guideFile(kind, item, s), guide);
       ASSERT_TRUE(guide.loaded) << "guide " << s;
       EXPECT_EQ(guide.image.width(), width);
       EXPECT_EQ(guide.image.height(), height);
@@ -130,7 +105,7 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
       for (int piece = 0; piece < pieces; ++piece) {
         ++segment;
         Picture picture;
-        load(format(names.segment, item, segment), picture);
+        load(tracing::segmentFile(kind, item, segment), picture);
         ASSERT_TRUE(picture.loaded) << "segment " << segment;
         EXPECT_EQ(picture.image.width(), width);
         EXPECT_EQ(picture.image.height(), height);
@@ -143,9 +118,10 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
     EXPECT_EQ(segment, tracing::segmentTotal(kind, item));
     // Nothing beyond the tables: the scenes load exactly T(n) segments and S(n) guide lines.
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PLUMVALE_RESOURCES) /
-                                         format(names.segment, item, segment + 1)));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(PLUMVALE_RESOURCES) /
-                                         format(names.guide, item, tracing::strokeCount(kind, item) + 1)));
+                                         tracing::segmentFile(kind, item, segment + 1)));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(PLUMVALE_RESOURCES) /
+                                tracing::guideFile(kind, item, tracing::strokeCount(kind, item) + 1)));
   }
 }
 

@@ -135,7 +135,11 @@ void expectLetterFinish(LetterTracing& layer, Kind kind, int n, double tracedAt)
     if (child->localZOrder() == 1000) {
       EXPECT_EQ(child->contentSize(), window);
     }
-    if (child->localZOrder() == 200) {
+  }
+  // The celebration lies over the backdrop and under the picture, where the child sees it.
+  ASSERT_EQ(childrenAt(layer, 1500), 1);
+  for (engine::Node* child : layer.children()) {
+    if (child->localZOrder() == 1500) {
       EXPECT_NE(dynamic_cast<engine::ParticleSystem*>(child), nullptr);
     }
   }

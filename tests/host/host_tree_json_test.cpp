@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kWindowHeight = 768;
+// A scene that fills a 1024 x 768 window.
+constexpr host::WindowPlacement kFilling{{0, 0}, 1, 768};
 
 class HostTreeJson : public engine::test::DirectorTest {};
 
@@ -21,7 +22,7 @@ TEST_F(HostTreeJson, NodesCarryTheirFieldsAndChildrenInDrawingOrder) {
   front->setVisible(false);
   front->setOpacity(128);
 
-  const auto tree = host::treeJson(*root, kWindowHeight);
+  const auto tree = host::treeJson(*root, kFilling);
   EXPECT_EQ(tree["class"], "Node");
   EXPECT_EQ(tree["tag"], engine::Node::kNoTag);
   EXPECT_EQ(tree["actions"], 0);
@@ -53,10 +54,14 @@ TEST_F(HostTreeJson, BoxesAreInWindowPointsFromTheTopLeft) {
   root->addChild(panel);
   panel->addChild(badge);
 
-  const auto tree = host::treeJson(*root, kWindowHeight);
+  const auto tree = host::treeJson(*root, kFilling);
   const auto& panelJson = tree["children"][0];
   EXPECT_EQ(panelJson["box"], host::Json::parse("[10,698,100,50]"));
   EXPECT_EQ(panelJson["children"][0]["box"], host::Json::parse("[15,723,20,20]"));
+
+  // The same scene shown at twice its size, 100 points in from the window's left edge.
+  const auto shown = host::treeJson(*root, {{100, 0}, 2, 768});
+  EXPECT_EQ(shown["children"][0]["box"], host::Json::parse("[120,1396,200,100]"));
 }
 
 TEST_F(HostTreeJson, SpritesNameTheirPictureFileAndLabelsTheirText) {
@@ -64,7 +69,7 @@ TEST_F(HostTreeJson, SpritesNameTheirPictureFileAndLabelsTheirText) {
   root->addChild(engine::Sprite::create("no_such_picture.png"));
   root->addChild(engine::Sprite::createWithTexture(engine::Texture::white()));
   root->addChild(engine::Label::createWithTTF("A for \"Apple\"", "aachenb.ttf", 30));
-  const auto tree = host::treeJson(*root, kWindowHeight);
+  const auto tree = host::treeJson(*root, kFilling);
   const auto& children = tree["children"];
   EXPECT_EQ(children[0]["class"], "Sprite");
   EXPECT_EQ(children[0]["texture"], "no_such_picture.png");

@@ -11,7 +11,7 @@
 
 #include "generator.h"
 #include "pictures/app_icon.h"
-#include "pictures/contact_sheet.h"
+#include "pictures/gallery.h"
 
 namespace assetgen {
 
@@ -65,13 +65,13 @@ int writeIcons(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string_view(argv[1]) == "--contact-sheet") {
-    return assetgen::pictures::writeContactSheets(argv[2], argv[3]);
+  if (argc == 4 && std::string_view(argv[1]) == "--gallery") {
+    return assetgen::pictures::writeGallery(argv[2], argv[3]);
   }
   if (argc >= 3 && std::string_view(argv[1]) == "--icons") return writeIcons(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr,
-                 "usage: assetgen OUTPUT_DIR | assetgen --contact-sheet RESOURCES_DIR SHEET_DIR | "
+                 "usage: assetgen OUTPUT_DIR | assetgen --gallery RESOURCES_DIR GALLERY_DIR | "
                  "assetgen --icons ICON_DIR [--svg] SIZE...\n");
     return 2;
   }

@@ -43,7 +43,7 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Banana", emoji("1f34c")},
     {"Bear", emoji("1f43b")},
     {"Bee", emoji("1f41d")},
-    {"Beetroot", recoloured("1fadc", kBeetroot)},
+    {"Beetroot", recoloured("1fadc", kBeetroot, drawn::beetStems)},
     {"Broccoli", emoji("1f966")},
     {"Bus", emoji("1f68c")},
     {"Butterfly", emoji("1f98b")},

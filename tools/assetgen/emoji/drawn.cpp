@@ -479,4 +479,15 @@ void pumpkinRidges(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+void beetStems(cairo_t* cr) {
+  // Red stems from the root along each upper leaf's middle vein: the radish it is recoloured from has green
+  // ones, and the two would otherwise differ by the root's colour alone.
+  cairo_move_to(cr, 15.8, 17.4);
+  cairo_curve_to(cr, 16.4, 12.8, 12.6, 8.4, 6.8, 7.9);
+  cairo_move_to(cr, 17.3, 17.6);
+  cairo_curve_to(cr, 18.4, 15.9, 19.8, 14.5, 21.4, 13.1);
+  cairo_line_to(cr, 30.8, 3.1);
+  stroke(cr, 0xB0205A, 0.9);
+}
+
 }  // namespace assetgen::emoji::drawn

@@ -1,5 +1,6 @@
 // Hand-drawn pictures for words the emoji set has no picture for, in the flat Twemoji style on its
-// 36 x 36 grid, and touches laid over recoloured emoji (a yak's shaggy coat, a pumpkin's ridges).
+// 36 x 36 grid, and touches laid over recoloured emoji (a yak's shaggy coat, a pumpkin's ridges, a beet's
+// red stems).
 #pragma once
 
 #include <cairo.h>
@@ -18,5 +19,6 @@ void guava(cairo_t* cr);
 void cabbage(cairo_t* cr);
 void yakCoat(cairo_t* cr);
 void pumpkinRidges(cairo_t* cr);
+void beetStems(cairo_t* cr);
 
 }  // namespace assetgen::emoji::drawn

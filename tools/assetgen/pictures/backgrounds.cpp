@@ -1,4 +1,4 @@
-// The full-screen backgrounds: one calm scene per screen, 1366 x 768, centred by the game.
+// The full-screen backgrounds: one calm scene per screen, 1820 x 768, centred by the game.
 #include <array>
 #include <cmath>
 
@@ -11,7 +11,8 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr double W = kBackgroundW;
+// Landmarks are placed on the frame; W is its width.
+constexpr double W = kFrameW;
 constexpr double H = kBackgroundH;
 
 // The meadow under the main menu and the hubs.
@@ -49,9 +50,10 @@ void splash(Canvas& c) {
 
 // Classroom walls for the tracing scenes: the letter sits on a plain wall, the fun stays at the edges.
 void classroom(Canvas& c, const Rgba& wall, const Rgba& stripe, std::initializer_list<Rgba> flags) {
-  cairo_rectangle(c.cr(), 0, 0, W, H);
+  const Span span = across(c);
+  cairo_rectangle(c.cr(), span.left, 0, span.width(), H);
   c.fill(wall);
-  for (double x = 0; x < W; x += 64) {
+  for (double x = std::floor(span.left / 64) * 64; x < span.right; x += 64) {
     cairo_rectangle(c.cr(), x, 0, 30, H);
   }
   c.fill(stripe);
@@ -88,16 +90,18 @@ void alphabet(Canvas& c) {
 
 void underwater(Canvas& c) {
   sky(c, art::hex(0x8fe0ef), art::hex(0x3aa7cf), H);
-  for (int i = 0; i < 5; ++i) {
-    const double x = 150 + i * 270;
+  const Span span = across(c);
+  for (double x = 150 - 270 * std::ceil((150 - span.left + 260) / 270); x < span.right; x += 270) {
     c.polygon({x, 0, x + 90, 0, x + 260, H, x + 120, H});
     c.fill(art::hex(0xffffff, 0.07));
   }
   cairo_new_path(c.cr());
-  cairo_move_to(c.cr(), 0, 720);
+  cairo_move_to(c.cr(), span.left, 722);
+  cairo_curve_to(c.cr(), span.left + 150, 726, -60, 724, 0, 720);
   cairo_curve_to(c.cr(), 400, 690, 900, 740, W, 705);
-  cairo_line_to(c.cr(), W, H);
-  cairo_line_to(c.cr(), 0, H);
+  cairo_curve_to(c.cr(), W + 60, 703, span.right - 150, 712, span.right, 714);
+  cairo_line_to(c.cr(), span.right, H);
+  cairo_line_to(c.cr(), span.left, H);
   cairo_close_path(c.cr());
   c.fillOutlined(art::hex(0xf6e2ac), art::hex(0xe0c98a), 3);
   for (const double x : {40.0, 100.0, W - 100, W - 40}) {
@@ -146,9 +150,10 @@ void sequenceLand(Canvas& c) {
   roundTree(c, 260, 400, 80, art::hex(0x7cc75a));
   roundTree(c, 1150, 385, 100, art::hex(0x8fd16a));
   // The train's ground: a flat embankment under the track, then a meadow for the cards.
-  cairo_rectangle(c.cr(), 0, 430, W, H - 430);
+  const Span span = across(c);
+  cairo_rectangle(c.cr(), span.left, 430, span.width(), H - 430);
   c.fillOutlined(art::hex(0x9fd97c), art::hex(0x86c766), 3);
-  cairo_rectangle(c.cr(), 0, 455, W, 40);
+  cairo_rectangle(c.cr(), span.left, 455, span.width(), 40);
   c.fillOutlined(art::hex(0xd9b98a), art::hex(0xc09a68), 3);
   grassTufts(c, 520, 765, 60, art::hex(0x77bf57), 51);
   flowers(c, 720, 765, 26, 52, 7);
@@ -182,12 +187,14 @@ void vegetableGarden(Canvas& c) {
   cloud(c, 1150, 100, 0.8);
   hills(c, 300, 14, 1.0, art::hex(0xb8e39a));
   fence(c, 270, 90, art::hex(0xf3e2c4));
-  cairo_rectangle(c.cr(), 0, 360, W, H - 360);
+  const Span span = across(c);
+  cairo_rectangle(c.cr(), span.left, 360, span.width(), H - 360);
   c.fill(art::hex(0xb98a5e));
   for (double y = 390; y < H; y += 70) {
-    c.roundedRect(-20, y, W + 40, 34, 17);
+    c.roundedRect(span.left - 20, y, span.width() + 40, 34, 17);
     c.fillOutlined(art::hex(0xa0744c), art::hex(0x8e6541), 3);
-    for (double x = 30 + std::fmod(y, 60); x < W; x += 90) {
+    const double start = 30 + std::fmod(y, 60);
+    for (double x = start + std::floor((span.left - start) / 90) * 90; x < span.right; x += 90) {
       bigLeaf(c, x, y + 10, 26, -120, art::hex(0x6cc24a));
       bigLeaf(c, x, y + 10, 26, -60, art::hex(0x6cc24a));
     }
@@ -213,12 +220,13 @@ void orchard(Canvas& c) {
 
 // The picture view's backdrop is a PNG, so it is drawn in flat colours that compress well.
 void pictureView(Canvas& c) {
-  cairo_rectangle(c.cr(), 0, 0, W, H);
+  const Span span = across(c);
+  cairo_rectangle(c.cr(), span.left, 0, span.width(), H);
   c.fill(art::hex(0xfff6dc));
   Dice dice(71);
   const Rgba dots[] = {art::hex(0xffe7ad), art::hex(0xe3f3d0), art::hex(0xdcefff), art::hex(0xffdfe9)};
-  for (int i = 0; i < 70; ++i) {
-    c.circle(dice.range(0, W), dice.range(0, H), dice.range(12, 40));
+  for (int i = 0; i < 93; ++i) {
+    c.circle(dice.range(span.left, span.right), dice.range(0, H), dice.range(12, 40));
     c.fill(dots[i % 4]);
   }
 }
@@ -251,6 +259,7 @@ const bool kRegistered = [] {
   for (const auto& background : kBackgrounds) {
     registry().push_back({background.file, [background](const std::filesystem::path& dir) {
                             Canvas c(kBackgroundW, kBackgroundH);
+                            cairo_translate(c.cr(), kFrameLeft, 0);
                             background.draw(c);
                             const std::string file = background.file;
                             if (file.ends_with(".jpg")) {

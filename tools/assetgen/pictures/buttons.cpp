@@ -16,13 +16,15 @@ struct RoundButton {
   int size;  // picture side in pixels; the touch box of the button
 };
 
-// 100 px buttons sit in the screen corners; yes and no are larger since they are the pop-up's only choice,
-// and play is the biggest thing on the main menu.
+// Back and home sit in the top-left corner beside the first tile of a chooser, whose centre is 49 design
+// units right of theirs and 39 below: at 76 px their box reaches only that tile's corner. Next and level,
+// their partners on the phonics boards and the level-complete panel, are as large; yes and no are larger
+// since they are the pop-up's only choice, and play is the biggest thing on the main menu.
 constexpr std::array kRoundButtons{
-    RoundButton{"btn_back.png", Icon::Back, palette::orange, 100},
-    RoundButton{"btn_home.png", Icon::Home, palette::blue, 100},
-    RoundButton{"btn_next.png", Icon::Next, palette::green, 100},
-    RoundButton{"btn_level.png", Icon::Level, palette::purple, 100},
+    RoundButton{"btn_back.png", Icon::Back, palette::orange, 76},
+    RoundButton{"btn_home.png", Icon::Home, palette::blue, 76},
+    RoundButton{"btn_next.png", Icon::Next, palette::green, 76},
+    RoundButton{"btn_level.png", Icon::Level, palette::purple, 76},
     RoundButton{"btn_yes.png", Icon::Yes, palette::green, 118},
     RoundButton{"btn_no.png", Icon::No, palette::red, 118},
     RoundButton{"btn_play.png", Icon::Play, palette::green, 190},

@@ -69,7 +69,8 @@ constexpr std::array kPlanks{
     Plank{Icon::Info, palette::purple, "About"},
 };
 static_assert(kPlanks.size() == std::size(kTreeButtonPlaces));
-constexpr int kPlankW = 190, kPlankH = 54, kIconSide = 54;
+// The top planks stand 53 tree pixels apart, the Rate and Share icons 52: at 50 they leave a gap.
+constexpr int kPlankW = 190, kPlankH = 50, kIconSide = 50;
 constexpr int kExitW = 150, kExitH = 124, kExitRopes = 34;
 
 double down(double treeY) {

@@ -14,10 +14,22 @@ void soft(Canvas& c, const Rgba& fill, double width = 3) {
   c.fillOutlined(fill, art::lighter(fill, -0.22), width);
 }
 
+// A scatter's count for the whole picture, `count` being the frame's share.
+int spreadCount(const Canvas& c, int count) {
+  return static_cast<int>(std::lround(count * across(c).width() / kFrameW));
+}
+
 }  // namespace
 
+Span across(const Canvas& c) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(c.cr(), &left, &top, &right, &bottom);
+  return {left, right};
+}
+
 void sky(Canvas& c, const Rgba& top, const Rgba& bottom, double height) {
-  cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
+  const Span span = across(c);
+  cairo_rectangle(c.cr(), span.left, 0, span.width(), c.height());
   c.fillLinear(0, 0, 0, height, {{0, top}, {1, bottom}});
 }
 
@@ -54,14 +66,16 @@ void cloud(Canvas& c, double cx, double cy, double scale, double alpha) {
 
 void hills(Canvas& c, double top, double wave, double phase, const Rgba& colour) {
   cairo_t* cr = c.cr();
-  const double w = c.width();
+  const Span span = across(c);
+  const double first = std::floor(span.left / 20) * 20 - 20;
   cairo_new_path(cr);
-  cairo_move_to(cr, -20, c.height() + 10);
-  for (double x = -20; x <= w + 20; x += 20) {
+  cairo_move_to(cr, first, c.height() + 10);
+  double x = first;
+  for (; x <= span.right + 20; x += 20) {
     const double y = top + wave * (0.6 * std::sin(x / 260 + phase) + 0.4 * std::sin(x / 130 + phase * 2.3));
     cairo_line_to(cr, x, y);
   }
-  cairo_line_to(cr, w + 20, c.height() + 10);
+  cairo_line_to(cr, x - 20, c.height() + 10);
   cairo_close_path(cr);
   soft(c, colour, 4);
 }
@@ -69,8 +83,9 @@ void hills(Canvas& c, double top, double wave, double phase, const Rgba& colour)
 void grassTufts(Canvas& c, double y0, double y1, int count, const Rgba& colour, uint32_t seed) {
   Dice dice(seed);
   cairo_t* cr = c.cr();
-  for (int i = 0; i < count; ++i) {
-    const double x = dice.range(0, c.width());
+  const Span span = across(c);
+  for (int i = 0, n = spreadCount(c, count); i < n; ++i) {
+    const double x = dice.range(span.left, span.right);
     const double y = dice.range(y0, y1);
     const double h = dice.range(10, 20);
     cairo_new_path(cr);
@@ -85,8 +100,9 @@ void grassTufts(Canvas& c, double y0, double y1, int count, const Rgba& colour, 
 void flowers(Canvas& c, double y0, double y1, int count, uint32_t seed, double size) {
   Dice dice(seed);
   const Rgba petals[] = {palette::pink, palette::yellow, palette::white, palette::orange, palette::purple};
-  for (int i = 0; i < count; ++i) {
-    const double x = dice.range(0, c.width());
+  const Span span = across(c);
+  for (int i = 0, n = spreadCount(c, count); i < n; ++i) {
+    const double x = dice.range(span.left, span.right);
     const double y = dice.range(y0, y1);
     const double r = size * dice.range(0.8, 1.2);
     const Rgba petal = petals[static_cast<int>(dice.next() * 5) % 5];
@@ -120,17 +136,21 @@ void roundTree(Canvas& c, double x, double baseY, double height, const Rgba& cro
 
 void bunting(Canvas& c, double y, double sag, std::initializer_list<Rgba> colours) {
   cairo_t* cr = c.cr();
-  const double w = c.width();
+  // The rope hangs in three loops across the frame, and on in loops of the same length beyond it.
+  const double loop = kFrameW / 3.0;
+  const auto along = [loop](double x) { return x - std::floor(x / loop) * loop; };
   auto ropeY = [&](double x) {
-    const double t = std::fmod(x, w / 3) / (w / 3);
+    const double t = along(x) / loop;
     return y + sag * 4 * t * (1 - t);
   };
+  const Span span = across(c);
+  const double first = std::floor(span.left / loop) * loop;
   cairo_new_path(cr);
-  for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, ropeY(x));
+  for (double x = first; x <= span.right; x += 8) cairo_line_to(cr, x, ropeY(x));
   c.outline(palette::woodDark, 3);
   int i = 0;
-  for (double x = 20; x < w; x += 56, ++i) {
-    if (std::fmod(x, w / 3) < 24 || std::fmod(x, w / 3) > w / 3 - 30) continue;
+  for (double x = first + 20; x < span.right; x += 56, ++i) {
+    if (along(x) < 24 || along(x) > loop - 30) continue;
     const Rgba& colour = *(colours.begin() + i % colours.size());
     c.polygon({x - 18, ropeY(x - 18), x + 18, ropeY(x + 18), x, ropeY(x) + 40});
     soft(c, colour, 2.5);
@@ -140,8 +160,9 @@ void bunting(Canvas& c, double y, double sag, std::initializer_list<Rgba> colour
 void stars(Canvas& c, double y0, double y1, int count, const Rgba& colour, uint32_t seed) {
   Dice dice(seed);
   cairo_t* cr = c.cr();
-  for (int i = 0; i < count; ++i) {
-    const double x = dice.range(0, c.width());
+  const Span span = across(c);
+  for (int i = 0, n = spreadCount(c, count); i < n; ++i) {
+    const double x = dice.range(span.left, span.right);
     const double y = dice.range(y0, y1);
     const double r = dice.range(4, 10);
     cairo_new_sub_path(cr);
@@ -157,10 +178,11 @@ void stars(Canvas& c, double y0, double y1, int count, const Rgba& colour, uint3
 
 void bubbles(Canvas& c, int count, uint32_t seed) {
   Dice dice(seed);
-  for (int i = 0; i < count; ++i) {
+  const Span span = across(c);
+  for (int i = 0, n = spreadCount(c, count); i < n; ++i) {
     // Bubbles keep to the sides, where they do not sit under a tile.
-    const double side =
-        dice.next() < 0.5 ? dice.range(0, kSafeLeft + 90) : dice.range(c.width() - kSafeLeft - 90, c.width());
+    const double side = dice.next() < 0.5 ? dice.range(span.left, kSafeLeft + 90)
+                                          : dice.range(kFrameW - kSafeLeft - 90, span.right);
     const double y = dice.range(20, c.height() - 60);
     const double r = dice.range(6, 22);
     c.circle(side, y, r);
@@ -190,24 +212,26 @@ void window(Canvas& c, double x, double y, double w, double h) {
 }
 
 void floorBoards(Canvas& c, double top) {
-  cairo_rectangle(c.cr(), 0, top, c.width(), c.height() - top);
+  const Span span = across(c);
+  cairo_rectangle(c.cr(), span.left, top, span.width(), c.height() - top);
   soft(c, art::hex(0xd9a066), 3);
   for (double y = top + 28; y < c.height(); y += 28) {
-    cairo_move_to(c.cr(), 0, y);
-    cairo_line_to(c.cr(), c.width(), y);
+    cairo_move_to(c.cr(), span.left, y);
+    cairo_line_to(c.cr(), span.right, y);
   }
   c.outline(art::hex(0xbf8550), 2);
-  cairo_rectangle(c.cr(), 0, top - 16, c.width(), 16);
+  cairo_rectangle(c.cr(), span.left, top - 16, span.width(), 16);
   soft(c, palette::woodDark, 2);
 }
 
 void fence(Canvas& c, double y, double height, const Rgba& colour) {
-  for (double x = 6; x < c.width(); x += 46) {
+  const Span span = across(c);
+  for (double x = 6 + std::floor((span.left - 6) / 46) * 46; x < span.right; x += 46) {
     c.polygon({x, y + height, x, y + 10, x + 15, y, x + 30, y + 10, x + 30, y + height});
     soft(c, colour, 3);
   }
-  c.roundedRect(0, y + height * 0.3, c.width(), 12, 4);
-  c.roundedRect(0, y + height * 0.7, c.width(), 12, 4);
+  c.roundedRect(span.left, y + height * 0.3, span.width(), 12, 4);
+  c.roundedRect(span.left, y + height * 0.7, span.width(), 12, 4);
   soft(c, colour, 3);
 }
 
@@ -234,9 +258,10 @@ void bigLeaf(Canvas& c, double x, double y, double length, double angleDegrees, 
 }
 
 void vignette(Canvas& c, double strength) {
-  const double cx = c.width() / 2.0, cy = c.height() / 2.0;
-  cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, c.height() * 0.45, cx, cy, c.width() * 0.75);
+  const Span span = across(c);
+  const double cx = (span.left + span.right) / 2, cy = c.height() / 2.0;
+  cairo_rectangle(c.cr(), span.left, 0, span.width(), c.height());
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, c.height() * 0.45, cx, cy, kFrameW * 0.75);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
   cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.1, 0.3, strength);
   cairo_set_source(c.cr(), p);

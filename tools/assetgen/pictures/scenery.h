@@ -1,8 +1,10 @@
 // Pieces of landscape and rooms for the backgrounds: sky, sun, clouds, hills, grass, trees, walls, bunting.
 //
-// Every background is 1366 x 768 (wider than the 1024 x 768 design so that 16:9 windows are filled; the game
-// centres it), and keeps its middle calm so that letters and pictures stand out. Coordinates are pixels of
-// the picture, y down.
+// Every background is 1820 x 768, wide enough for a 21:9 window (1792 design units at 768 high; the game
+// centres it), and keeps its middle calm so that letters and pictures stand out. A background is composed
+// on the 1366-wide frame in its middle, what a 16:9 window shows: coordinates are pixels of that frame, y
+// down, and the pieces that run across the picture (sky, hills, grass, walls, floors) run on to its edges,
+// which lie outside the frame (see across()). The draw functions are handed the canvas in frame coordinates.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +14,20 @@
 
 namespace assetgen::pictures {
 
-inline constexpr int kBackgroundW = 1366;
+inline constexpr int kBackgroundW = 1820;
 inline constexpr int kBackgroundH = 768;
-// Where the 1024-wide design canvas lies inside a background.
-inline constexpr double kSafeLeft = (kBackgroundW - 1024) / 2.0;
+inline constexpr int kFrameW = 1366;
+// Where the frame lies inside a background, and the 1024-wide design canvas inside the frame.
+inline constexpr double kFrameLeft = (kBackgroundW - kFrameW) / 2.0;
+inline constexpr double kSafeLeft = (kFrameW - 1024) / 2.0;
+
+// The picture's left and right edges in the canvas's present coordinates (the frame's, in a background).
+struct Span {
+  double left;
+  double right;
+  double width() const { return right - left; }
+};
+Span across(const Canvas& c);
 
 // Deterministic scatter for grass, flowers and stars: the same pictures on every build.
 class Dice final {

@@ -24,10 +24,11 @@ std::string letterPair(int n) {
   return {static_cast<char>('A' + n - 1), static_cast<char>('a' + n - 1)};
 }
 
-// The letter phonics chooser's tiles lie on a white layer in the letter grid (rows 109 to 130 apart), so they
-// are 100 px squares, each letter shown as capital and small.
+// The letter phonics chooser's tiles lie on a white layer in the letter grid (rows 109 to 130 apart), each
+// letter shown as capital and small. Tile A's centre is 49 design units right of the back button's: at 96 px
+// its box keeps clear of that button's centre.
 void writeLetterTiles(const std::filesystem::path& dir) {
-  constexpr int kSide = 100;
+  constexpr int kSide = 96;
   for (int n = 1; n <= kLetters; ++n) {
     Canvas c(kSide, kSide);
     cardButton(c, 2, 2, kSide - 4, kSide - 4, 22, kTileColours[(n - 1) % kTileColours.size()]);

@@ -16,12 +16,12 @@ namespace palette = art::palette;
 constexpr int kTrainW = 1040, kTrainH = 250;
 constexpr double kChimneyX = 109.5, kChimneyTop = 225;  // the smoke comes out at (109.5, 229)
 constexpr double kLastWagonX = 953.5;
-constexpr double kWagonTop = 87;  // cards stand here
-constexpr double kWagonBottom = 18;
+constexpr double kWagonTop = 87;     // cards stand here
+constexpr double kWagonBottom = 23;  // above the wheels' hubs, so they are seen turning
 constexpr int kWagonW = 160;
 constexpr double kWagonCentreY = 16;
 constexpr int kPlatW = 108;
-constexpr double kPlatCentreY = 21, kPlatTop = 40, kPlatBottom = 12;
+constexpr double kPlatCentreY = 21, kPlatTop = 40, kPlatBottom = 25;
 
 // Wheels roll without slipping over the 1024 units of the drive-in: -2304 and -2730 degrees give these radii.
 constexpr int kWheel1Side = 52, kWheel2Side = 44;
@@ -97,15 +97,16 @@ void writeTrain(const std::filesystem::path& dir) {
   save(c, dir, "train.png");
 }
 
-// Running boards over the engine's wheels: each covers two wheels' upper halves.
+// Running boards over the engine's wheels: each covers the tops of two wheels and stops above their hubs,
+// so the child sees the wheels turn.
 void writePlatforms(const std::filesystem::path& dir) {
   {
     const int h = static_cast<int>(2 * (kPlatTop - kPlatCentreY));
     Canvas c(kPlatW, h);
     const double top = 0, bottom = kPlatTop - kPlatBottom;
-    c.roundedRect(2, top + 2, kPlatW - 4, bottom - 2, 8);
+    c.roundedRect(2, top + 2, kPlatW - 4, bottom - 2, 6);
     c.fillOutlined(art::lighter(palette::red, -0.25), palette::ink, 4);
-    c.roundedRect(10, top + 9, kPlatW - 20, 6, 3);
+    c.roundedRect(10, top + 6, kPlatW - 20, 4, 2);
     c.fill(palette::yellow);
     save(c, dir, "plat.png");
   }

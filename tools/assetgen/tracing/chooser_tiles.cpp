@@ -20,9 +20,11 @@ constexpr std::array kTileColours{palette::red,    palette::orange, palette::gre
                                   palette::purple, palette::pink,   palette::teal};
 
 // The letter chooser's rows are 109 design units apart at the closest, the number chooser's 175; the
-// sequence game's wagons are 170 apart. Each tile leaves a margin in its slot.
+// sequence game's wagons are 170 apart. Each tile leaves a margin in its slot. Number 1 stands 60 design
+// units right of the back button and 61 below it: a smaller tile than 120 keeps clear of that button's
+// centre.
 constexpr int kLetterTile = 96;
-constexpr int kNumberTile = 140;
+constexpr int kNumberTile = 116;
 
 void writeTile(const std::string& text, int index, int side, const std::filesystem::path& file) {
   art::Canvas c(side, side);
