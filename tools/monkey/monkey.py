@@ -2,9 +2,9 @@
 """The random-event storm: random touches, back keys and frames into the game under --control.
 
 Fails on a non-zero exit, a signal, a sanitizer report on standard error, or a command with no answer
-within 10 s; it then writes every command since that launch as a file for `plumvale --script`. A clean
-exit (the exit pop-up answered) restarts the game. Touches come from one finger or two at once. Reports the
-game's resident memory after the storm's first minute and at its end.
+within 10 s (half a second more for each frame it runs); it then writes every command since that launch as
+a file for `plumvale --script`. A clean exit (the exit pop-up answered) restarts the game. Touches come from
+one finger or two at once. Reports the game's resident memory after the storm's first minute and at its end.
     tools/monkey/monkey.py --binary build/plumvale --events 20000 --seed 1 --size 1024x768
 """
 import argparse
@@ -18,7 +18,10 @@ import tempfile
 import threading
 import time
 
+# A hang is no answer within this long, a `step` given as much again for each of its frames besides: a
+# second of frames of a large window takes seconds on a busy machine.
 ANSWER_TIMEOUT = 10.0
+FRAME_TIMEOUT = 0.5
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: ")
 
 
@@ -57,9 +60,10 @@ class Game:
             self.process.stdin.write((command + "\n").encode())
         except BrokenPipeError:
             return False
+        timeout = ANSWER_TIMEOUT + (FRAME_TIMEOUT * int(command.split()[1]) if command.startswith("step ") else 0)
         while b"\n" not in self.pending:
-            if not self.selector.select(ANSWER_TIMEOUT):
-                raise Failure(f"no answer to '{command}' within {ANSWER_TIMEOUT:.0f} s")
+            if not self.selector.select(timeout):
+                raise Failure(f"no answer to '{command}' within {timeout:.0f} s")
             chunk = os.read(self.process.stdout.fileno(), 65536)
             if not chunk:
                 return False
@@ -177,12 +181,14 @@ def storm(args):
     data_dir = tempfile.mkdtemp(prefix="plumvale-monkey-")
     events, launches, memory = 0, 0, Memory()
     next_progress = args.progress
-    while events < args.events:
+    deadline = memory.start + args.seconds if args.seconds else float("inf")
+    more = lambda: events < args.events and time.monotonic() < deadline
+    while more():
         game = Game(args.binary, args.size, data_dir)
         launches += 1
         try:
             alive = game.send("step 1")
-            while alive and events < args.events:
+            while alive and more():
                 for command in random_events(rng, width, height):
                     events += 1
                     if not game.send(command):
@@ -223,6 +229,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--out", default=".", help="folder for the script of a failing run")
+    parser.add_argument("--seconds", type=float, default=0, help="stop after this long, whatever the events")
     parser.add_argument("--progress", type=int, default=0, help="print a line every this many events")
     sys.exit(storm(parser.parse_args()))
 
