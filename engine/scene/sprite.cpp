@@ -42,17 +42,12 @@ void Sprite::setTexture(Texture* texture) {
 
 void Sprite::showTexture(Texture* texture) {
   texture_ = texture;
-  setTextureRect(texture ? Rect(0, 0, static_cast<float>(texture->pixelWidth()),
-                                static_cast<float>(texture->pixelHeight()))
-                         : Rect());
+  setTextureRect(texture ? Rect({0, 0}, texture->contentSize()) : Rect());
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
   textureRect_ = rect;
-  // Texture pixels to points: render targets at a content scale above 1 have more pixels than points.
-  const float pointsPerPixel =
-      texture_ && texture_->pixelWidth() > 0 ? texture_->contentSize().width / texture_->pixelWidth() : 1;
-  setContentSize({rect.size.width * pointsPerPixel, rect.size.height * pointsPerPixel});
+  setContentSize(rect.size);
 }
 
 void Sprite::setProgram(GLProgram* program) {
@@ -63,8 +58,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
   const Size size = contentSize();
   if (!texture_ || !state_ || size.width <= 0 || size.height <= 0) return;
 
-  const auto width = static_cast<float>(texture_->pixelWidth());
-  const auto height = static_cast<float>(texture_->pixelHeight());
+  // In points, so that a denser texture of the same picture shows the same part.
+  const Size whole = texture_->contentSize();
+  const float width = whole.width, height = whole.height;
   float left = textureRect_.minX() / width, right = textureRect_.maxX() / width;
   float top = textureRect_.minY() / height, bottom = textureRect_.maxY() / height;
   if (texture_->isBottomUp()) top = 1 - top, bottom = 1 - bottom;

@@ -106,8 +106,8 @@ void filterRow(const Bytes& row, const Bytes& above, Bytes& best, Bytes& trial) 
 void savePng(const art::Canvas& canvas, const std::filesystem::path& file) {
   cairo_surface_t* surface = canvas.surface();
   cairo_surface_flush(surface);
-  const int width = canvas.width();
-  const int height = canvas.height();
+  const int width = canvas.pixelWidth();
+  const int height = canvas.pixelHeight();
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
 
