@@ -1,5 +1,5 @@
-// The generated tracing pictures against the stroke data: one canvas per item, segments on their paths, and
-// ink that the pixel hit test can see.
+// The generated tracing pictures against the stroke data: one canvas per item, segments trimmed to their ink
+// and placed on it by the item's offsets table, on their paths, with ink that the pixel hit test can see.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "tracing/segment_offsets.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
 #include "tracing/tracing_files.h"
@@ -58,10 +59,24 @@ Point middleOfPiece(tracing::StrokePath stroke, int piece, int pieces) {
 
 // The pixel of a picture that the scene shows at a design point (pictures are centred on
 // tracing::kPictureCentre in the paths' frame, one pixel per design unit).
+// A segment's picture is cut from that canvas at `offset`.
+engine::Color4B pixelAtDesign(const engine::Image& image, Point p, int canvasWidth, int canvasHeight,
+                              tracing::PictureOffset offset = {}) {
+  const int x = static_cast<int>(std::floor(p.x - tracing::kPictureCentre.x + canvasWidth / 2.0));
+  const int y = static_cast<int>(std::floor(canvasHeight / 2.0 - (p.y - tracing::kPictureCentre.y)));
+  return image.pixelAt(x - offset.left, y - offset.top);
+}
 engine::Color4B pixelAtDesign(const engine::Image& image, Point p) {
-  const int x = static_cast<int>(std::floor(p.x - tracing::kPictureCentre.x + image.width() / 2.0));
-  const int y = static_cast<int>(std::floor(image.height() / 2.0 - (p.y - tracing::kPictureCentre.y)));
-  return image.pixelAt(x, y);
+  return pixelAtDesign(image, p, image.width(), image.height());
+}
+
+// Whether the picture's outermost rows and columns are clear: trimming cut no ink away.
+bool borderIsClear(const engine::Image& image) {
+  for (int x = 0; x < image.width(); ++x)
+    if (image.pixelAt(x, 0).a != 0 || image.pixelAt(x, image.height() - 1).a != 0) return false;
+  for (int y = 0; y < image.height(); ++y)
+    if (image.pixelAt(0, y).a != 0 || image.pixelAt(image.width() - 1, y).a != 0) return false;
+  return true;
 }
 
 // Whether every drawn pixel carries red, which is all the pixel hit test looks at.
@@ -75,7 +90,7 @@ bool inkHasRed(const engine::Image& image) {
 
 class TracingArt : public ::testing::TestWithParam<Kind> {};
 
-TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
+TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedSegmentsOnTheirPaths) {
   const Kind kind = GetParam();
   for (int item = 1; item <= tracing::itemCount(kind); ++item) {
     SCOPED_TRACE(tracing::outlineFile(kind, item));
@@ -87,6 +102,14 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
     // Even sides put the picture's centre on a pixel corner, so design units map to whole pixels.
     EXPECT_EQ(width % 2, 0);
     EXPECT_EQ(height % 2, 0);
+
+    std::ifstream table(std::filesystem::path(PLUMVALE_RESOURCES) / tracing::segmentOffsetsFile(kind, item));
+    ASSERT_TRUE(table.good());
+    const tracing::SegmentOffsets offsets = tracing::SegmentOffsets::parse(
+        std::string((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(offsets.canvasWidth, width);
+    EXPECT_EQ(offsets.canvasHeight, height);
+    EXPECT_EQ(offsets.pictures.size(), static_cast<size_t>(tracing::segmentTotal(kind, item)));
 
     const auto strokes = tracing::strokePaths(kind, item);
     int segment = 0;
@@ -104,12 +127,19 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
       const int pieces = tracing::strokeSegments(kind, item, s);
       for (int piece = 0; piece < pieces; ++piece) {
         ++segment;
+        const std::string file = tracing::segmentFile(kind, item, segment);
         Picture picture;
-        load(tracing::segmentFile(kind, item, segment), picture);
+        load(file, picture);
         ASSERT_TRUE(picture.loaded) << "segment " << segment;
-        EXPECT_EQ(picture.image.width(), width);
-        EXPECT_EQ(picture.image.height(), height);
-        const engine::Color4B ink = pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces));
+        const auto placed = offsets.pictures.find(file);
+        ASSERT_NE(placed, offsets.pictures.end()) << "segment " << segment << " has no offset";
+        const tracing::PictureOffset offset = placed->second;
+        EXPECT_TRUE(offset.left >= 0 && offset.top >= 0 && offset.left + picture.image.width() <= width &&
+                    offset.top + picture.image.height() <= height)
+            << "segment " << segment << " reaches off its canvas";
+        EXPECT_TRUE(borderIsClear(picture.image)) << "segment " << segment << " lost ink to its trim";
+        const engine::Color4B ink =
+            pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces), width, height, offset);
         EXPECT_EQ(ink.a, 255) << "segment " << segment << " is not on its path";
         EXPECT_GT(ink.r, 0) << "segment " << segment;
         EXPECT_TRUE(inkHasRed(picture.image)) << "segment " << segment;
