@@ -6,9 +6,9 @@
 //   character_13_2_1.png 88 402
 #pragma once
 
+#include <map>
 #include <sstream>
 #include <string>
-#include <map>
 
 namespace tracing {
 
@@ -26,7 +26,8 @@ struct SegmentOffsets {
   std::string format() const {
     std::ostringstream out;
     out << "canvas " << canvasWidth << ' ' << canvasHeight << '\n';
-    for (const auto& [file, offset] : pictures) out << file << ' ' << offset.left << ' ' << offset.top << '\n';
+    for (const auto& [file, offset] : pictures)
+      out << file << ' ' << offset.left << ' ' << offset.top << '\n';
     return out.str();
   }
 
