@@ -29,6 +29,8 @@ struct BitmapGlyph {
 class BitmapFont final : public Ref {
  public:
   static BitmapFont* load(const std::string& file);
+  // Forgets the loaded fonts and the files that failed: the next load reads the file again.
+  static void clearCache();
 
   bool init(const std::string& file);
   // Reads the description; page pictures are looked up in `folder` ("" or ending in '/').

@@ -23,6 +23,8 @@ class TrueTypeFont final : public Ref {
  public:
   // The font of a file among the resources, loaded on first use.
   static TrueTypeFont* load(const std::string& file);
+  // Forgets the loaded fonts and the files that failed: the next load reads the file again.
+  static void clearCache();
 
   bool init(const std::string& file);
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const bool kFailsTheTest = (e2e::setWarningMismatch([](const std::string& message) { ADD_FAILURE() << message; }),
-                            true);
+const bool kFailsTheTest =
+    (e2e::setWarningMismatch([](const std::string& message) { ADD_FAILURE() << message; }), true);
 
 }  // namespace
