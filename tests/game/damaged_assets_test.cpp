@@ -38,7 +38,10 @@
 #include "engine/render/texture.h"
 #include "engine/render/truetype_font.h"
 #include "engine/scene/particle_system.h"
+#include "matching/matching_rules.h"
 #include "phonics/phonics_boards.h"
+#include "sequence/sequence_rules.h"
+#include "spelling/spelling_lists.h"
 #include "tests/game/screen_cases.h"
 #include "tests/game/shell_fixture.h"
 #include "tests/game/tap_targets.h"
@@ -55,12 +58,14 @@ using tracing::Kind;
 // Big steps keep the software rasteriser's share small; the screens' actions only need to run their course.
 constexpr double kFrame = 1.0 / 15;
 constexpr double kSettleSeconds = 2;
+// The train drives in for 4 s, and touches wait for it.
+constexpr double kDriveInSeconds = 4.5;
 constexpr double kFinishSeconds = 10;
+constexpr int kDragMoves = 8;
 constexpr double kLeaveSeconds = 1;
 constexpr size_t kMostTaps = 8;
 constexpr int kWindowWidth = 512, kWindowHeight = 384;
 constexpr int64_t kClockTicks = 1'000'000;
-constexpr uint64_t kSeed = 7;
 // Taps that leave the screen end the visit, so the play taps everything else first.
 constexpr const char* kLeavingButtons[] = {"btn_back.png", "btn_home.png", "btn_next.png", "btn_level.png"};
 
@@ -72,11 +77,16 @@ const char* nameOf(Damage damage) {
   return kNames[static_cast<int>(damage)];
 }
 
-// One screen to visit: how it is built, and the kind of item when it is a tracing screen.
+// How a visit plays a screen: taps on what it shows, a stroke traced and the finish, or the train's card.
+enum class Play { Taps, Trace, Train };
+
+// One screen to visit: how it is built and played, and the clock and seed that it is dealt with.
 struct Case {
   std::string name;
   Screen screen;
+  Play play = Play::Taps;
   std::optional<Kind> tracing;
+  int64_t clock = kClockTicks;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -84,35 +94,61 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 // The screens that show one item: every item of theirs gets a case, so that every item's files are tried.
+// The animals' picture view shows drawings of its own, so each animal is spelled to see its picture; the
+// other categories' pictures are all on their views.
 struct ItemScreens {
   engine::Scene* (*scene)();
   const char* name;
-  int items;
+  int first, last;
   std::optional<Kind> tracing;
 };
 
+// Number matching deals three of its numbers by the clock: boards dealt at these ticks show every number.
+std::vector<int64_t> clocksShowingEveryNumber() {
+  const int count = matching::itemCount(matching::Game::Numbers);
+  std::set<int32_t> shown;
+  std::vector<int64_t> clocks;
+  for (int64_t ticks = kClockTicks; static_cast<int>(shown.size()) < count; ++ticks) {
+    engine::Clock::instance().useVirtual(ticks);
+    bool showsMore = false;
+    for (const int32_t item : matching::dealItems(count).left) showsMore |= shown.insert(item).second;
+    if (showsMore) clocks.push_back(ticks);
+  }
+  engine::Clock::instance().useSystem();
+  return clocks;
+}
+
 std::vector<Case> allCases() {
+  using screen_cases::inCategory;
   const ItemScreens families[] = {
-      {AbcdCapital::createScene, "Capital", tracing::itemCount(Kind::Capital), Kind::Capital},
-      {AbcdSmall::createScene, "Small", tracing::itemCount(Kind::Small), Kind::Small},
-      {numberTraceing::createScene, "Number", tracing::itemCount(Kind::Number), Kind::Number},
-      {AbcPhoniceScreen::createScene, "LetterPhonics", phonics::kLetters, std::nullopt},
-      {NumberPhoniceScreen::createScene, "NumberPhonics", phonics::kNumbers, std::nullopt},
+      {AbcdCapital::createScene, "Capital", 1, tracing::itemCount(Kind::Capital), Kind::Capital},
+      {AbcdSmall::createScene, "Small", 1, tracing::itemCount(Kind::Small), Kind::Small},
+      {numberTraceing::createScene, "Number", 1, tracing::itemCount(Kind::Number), Kind::Number},
+      {AbcPhoniceScreen::createScene, "LetterPhonics", 1, phonics::kLetters, std::nullopt},
+      {NumberPhoniceScreen::createScene, "NumberPhonics", 1, phonics::kNumbers, std::nullopt},
+      {inCategory<screen_cases::kAnimal, SpellingTest::createScene>, "SpellingAnimal", 0,
+       static_cast<int>(spelling::kAnimalWords.size()) - 1, std::nullopt},
   };
   std::vector<Case> cases;
   std::set<engine::Scene* (*)()> expanded;
   for (const Screen& screen : screen_cases::kScreens) {
     const auto family = std::find_if(std::begin(families), std::end(families),
                                      [&](const ItemScreens& f) { return f.scene == screen.scene; });
-    if (family == std::end(families)) {
-      cases.push_back({screen.name, screen, std::nullopt});
-      continue;
-    }
-    if (!expanded.insert(family->scene).second) continue;
-    for (int item = 1; item <= family->items; ++item) {
-      Screen one = screen;
-      one.whichNumber = item;
-      cases.push_back({family->name + std::to_string(item), one, family->tracing});
+    if (family != std::end(families)) {
+      if (!expanded.insert(family->scene).second) continue;
+      for (int item = family->first; item <= family->last; ++item) {
+        Screen one = screen;
+        one.whichNumber = item;
+        const Play play = family->tracing ? Play::Trace : Play::Taps;
+        cases.push_back({family->name + std::to_string(item), one, play, family->tracing});
+      }
+    } else if (screen.scene == MatchingView::createScene && screen.whichGame == kNumberMatching) {
+      int board = 0;
+      for (const int64_t clock : clocksShowingEveryNumber())
+        cases.push_back({screen.name + std::to_string(++board), screen, Play::Taps, std::nullopt, clock});
+    } else {
+      const Play play = screen.scene == SequenceGame::createScene ? Play::Train : Play::Taps;
+      cases.push_back({screen.name, screen, play, std::nullopt});
     }
   }
   return cases;
@@ -254,14 +290,20 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
   Visit visit(const Case& c, const std::vector<engine::Vec2>* taps) {
     engine::Director::instance().reset();
     forgetLoadedFiles();
-    engine::Clock::instance().useVirtual(kClockTicks);
-    engine::Random::instance().seed(kSeed);
+    engine::Clock::instance().useVirtual(c.clock);
+    // A seed of its own for every screen, so that the random praises differ from screen to screen.
+    engine::Random::instance().seed(std::hash<std::string>{}(c.name));
     fs::remove_all(storeFolder_);
     engine::Store::instance().open(storeFolder_);
+    // The globals as at launch: a finish moves some of them on (the train's next block).
     whichGame = c.screen.whichGame;
     whichNumber = c.screen.whichNumber;
+    isSound = isMusic = true;
+    randStartNo = 1;
     isWordMatching = false;
     spTest.clear();
+    spellingList.clear();
+    spellingLevelList.clear();
     opened_.take();
     engine::takeWarnings();
 
@@ -269,10 +311,17 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
     engine::Director::instance().runWithScene(c.screen.scene());
     keep();
     runFor(kSettleSeconds);
-    if (c.tracing)
-      traceAndFinish(*c.tracing, c.screen.whichNumber);
-    else
-      tapAround(taps);
+    switch (c.play) {
+      case Play::Taps:
+        tapAround(taps);
+        break;
+      case Play::Trace:
+        traceAndFinish(*c.tracing, c.screen.whichNumber);
+        break;
+      case Play::Train:
+        bringTheMissingCard();
+        break;
+    }
     if (!leaving()) {
       pressBack();
       keep();
@@ -291,7 +340,10 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
   static bool leaving() { return engine::Director::instance().pendingScene() != nullptr; }
 
   void keep() {
-    visit_.opened.merge(opened_.take());
+    // The frame that starts the fade to another screen has built that screen: what it opened is the other
+    // screen's.
+    std::set<std::string> opened = opened_.take();
+    if (!leaving()) visit_.opened.merge(opened);
     for (std::string& warning : engine::takeWarnings()) visit_.warnings.push_back(std::move(warning));
   }
 
@@ -309,6 +361,32 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
     auto* layer = tracing::test::runningLayer<TracingLayer>();
     ASSERT_NE(layer, nullptr);
     layer->GameDone();
+    keep();
+    runFor(kFinishSeconds);
+  }
+
+  // The right card dragged onto the empty wagon, once the train has stopped, and the block's finish.
+  void bringTheMissingCard() {
+    runFor(kDriveInSeconds - kSettleSeconds);
+    auto* game = dynamic_cast<SequenceGame*>(screen());
+    ASSERT_NE(game, nullptr);
+    const engine::Sprite* right = nullptr;
+    const engine::Sprite* wagon = nullptr;
+    for (int k = 0; k < sequence::kChoices; ++k)
+      if (game->choiceCard(k)->tag() == game->missingValue()) right = game->choiceCard(k);
+    for (int i = 0; i < sequence::kTrainCards; ++i)
+      if (!game->trainCard(i)->isVisible()) wagon = game->trainCard(i);
+    ASSERT_TRUE(right && wagon);
+    const engine::Vec2 from = centreInView(*right), to = centreInView(*wagon);
+    auto& input = engine::Director::instance().inputQueue();
+    input.pushTouch(engine::TouchPhase::Began, 0, from);
+    for (int i = 1; i <= kDragMoves; ++i) {
+      const float t = static_cast<float>(i) / kDragMoves;
+      runFrames(1, kFrame);
+      input.pushTouch(engine::TouchPhase::Moved, 0,
+                      {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    input.pushTouch(engine::TouchPhase::Ended, 0, to);
     keep();
     runFor(kFinishSeconds);
   }
@@ -364,13 +442,14 @@ TEST_P(DamagedAssets, EachFileItLoadsWarnsOnceWhenDamagedAndTheScreenStillPlays)
       // A removed file cannot be opened: its warning is the sign that it was looked for.
       std::set<std::string> tried;
       for (const std::string& file : untried)
-        if (damage == Damage::Removed ? warningsNaming(damaged.warnings, file) > 0 : damaged.opened.contains(file))
+        if (damage == Damage::Removed ? warningsNaming(damaged.warnings, file) > 0
+                                      : damaged.opened.contains(file))
           tried.insert(file);
-      for (const std::string& file : tried)
-        EXPECT_EQ(warningsNaming(damaged.warnings, file), 1u) << file;
+      for (const std::string& file : tried) EXPECT_EQ(warningsNaming(damaged.warnings, file), 1u) << file;
       for (const std::string& warning : damaged.warnings)
-        if (std::none_of(untried.begin(), untried.end(),
-                         [&](const std::string& file) { return warning.find("'" + file + "'") != std::string::npos; }))
+        if (std::none_of(untried.begin(), untried.end(), [&](const std::string& file) {
+              return warning.find("'" + file + "'") != std::string::npos;
+            }))
           ADD_FAILURE() << "a warning that names no damaged file: " << warning;
       if (tried.empty()) {
         ADD_FAILURE() << "never tried once damaged: " << joined(untried);
@@ -378,7 +457,8 @@ TEST_P(DamagedAssets, EachFileItLoadsWarnsOnceWhenDamagedAndTheScreenStillPlays)
       }
       for (const std::string& file : tried) untried.erase(file);
     }
-    std::printf("%s %s: %zu files, %d visits\n", c.name.c_str(), nameOf(damage), intact.opened.size(), visits);
+    std::printf("%s %s: %zu files, %d visits\n", c.name.c_str(), nameOf(damage), intact.opened.size(),
+                visits);
   }
   std::printf("%s group: %s\n", c.name.c_str(), joined(intact.opened).c_str());
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/globals.h"
+#include "engine/scene/scene.h"
 #include "matching/matching_view.h"
 #include "matching/matching_word.h"
 #include "phonics/abc_phonic_level_screen.h"
@@ -23,13 +24,12 @@
 #include "spelling/spelling_test.h"
 #include "spelling/test_level_screen.h"
 #include "spelling/test_view.h"
+#include "toolkit/screen_frame.h"
 #include "tracing/abc_selection.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/abcd_small.h"
 #include "tracing/number_selection.h"
 #include "tracing/number_traceing.h"
-#include "toolkit/screen_frame.h"
-#include "engine/scene/scene.h"
 
 namespace screen_cases {
 
