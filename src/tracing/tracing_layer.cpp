@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kHiddenZOrder = -1;  // behind the background
 constexpr int kCoveredZOrder = 1;  // above background, outline and guide lines; below hand and back button
-constexpr int kBackZOrder = 100;
 constexpr float kDrawingSoundPause = 0.34f;
 constexpr float kFinishDelay = 1.0f;
 constexpr engine::Vec2 kCelebrationAt{512, 384};
@@ -31,12 +30,9 @@ void logSegment(int segment) {
 }  // namespace
 
 bool TracingLayer::initScreen() {
-  if (!Layer::init()) return false;
+  if (!ScreenFrame::init()) return false;
   item_ = whichNumber;
   whichGame = table_.activity;
-  placeBackground(this, table_.background, table_.fit);
-  AddDriftingParticles(this);
-  back_ = placeOnScreen(this, "btn_back.png", kBackButtonAt, kBackZOrder);
   outline_ = createSprite(this, tracing::outlineFile(table_.kind, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
@@ -96,14 +92,6 @@ void TracingLayer::GameDone() {
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
-bool TracingLayer::touchBack(engine::Vec2 point) {
-  if (!isHit(*back_, *this, point)) return false;
-  ScaleInOutEffectOnce(back_);
-  TapSound();
-  goTo(table_.chooser);
-  return true;
-}
-
 void TracingLayer::onTouchMoved(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (finished_ || hasOverlay(*this, false)) return;
@@ -113,19 +101,6 @@ void TracingLayer::onTouchMoved(engine::Touch* touch) {
 void TracingLayer::onTouchEnded(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (!finished_ && !hasOverlay(*this, false)) drawingSoundBusy_ = false;
-}
-
-void TracingLayer::onKeyReleased(engine::KeyCode key) {
-  if (key != engine::kKeyBack) return;
-  if (!removePopup(*this)) goTo(table_.chooser);
-}
-
-void TracingLayer::TouchOn() {
-  switchTouches(true);
-}
-
-void TracingLayer::TouchOff() {
-  switchTouches(false);
 }
 
 void TracingLayer::MoveSound() {
