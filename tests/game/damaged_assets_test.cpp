@@ -6,19 +6,16 @@
 // each way in turn, and the visit repeated move for move. A damaged file can hide another (a picture that is
 // not there cannot be tapped for its sound), so the files the damaged visit did not try are damaged again
 // on their own in a further visit, until every file of the group has been tried.
-#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -60,7 +57,9 @@ constexpr double kFrame = 1.0 / 15;
 constexpr double kSettleSeconds = 2;
 // The train drives in for 4 s, and touches wait for it.
 constexpr double kDriveInSeconds = 4.5;
-constexpr double kFinishSeconds = 10;
+// A traced item's finish starts a second after its last segment.
+constexpr double kFinishDelaySeconds = 1.5;
+constexpr double kFinishSeconds = 5;
 constexpr int kDragMoves = 8;
 constexpr double kLeaveSeconds = 1;
 constexpr size_t kMostTaps = 8;
@@ -354,13 +353,16 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
     }
   }
 
-  // The first stroke as a child draws it, then the finish at once, whether the stroke went in or not.
+  // Every stroke as a child draws it; when damaged pictures keep the item from being finished, the finish
+  // comes anyway, so that what it shows and plays is loaded too.
   void traceAndFinish(Kind kind, int item) {
-    tracing::test::drag(tracing::test::strokeTouches(kind, item, 1, 4));
-    keep();
+    for (int stroke = 1; stroke <= tracing::strokeCount(kind, item); ++stroke) {
+      tracing::test::drag(tracing::test::strokeTouches(kind, item, stroke, 4));
+      keep();
+    }
+    runFor(kFinishDelaySeconds);
     auto* layer = tracing::test::runningLayer<TracingLayer>();
-    ASSERT_NE(layer, nullptr);
-    layer->GameDone();
+    if (layer != nullptr && !layer->isFinished()) layer->GameDone();
     keep();
     runFor(kFinishSeconds);
   }
