@@ -49,10 +49,31 @@ void Sprite::showTexture(Texture* texture) {
 
 void Sprite::setTextureRect(const Rect& rect) {
   textureRect_ = rect;
+  canvasOffset_.reset();
+  setContentSize(pictureSize());
+}
+
+void Sprite::setCanvas(Size canvas, Vec2 offset) {
+  canvasOffset_ = offset;
+  setContentSize(canvas);
+}
+
+Size Sprite::pictureSize() const {
   // Texture pixels to points: render targets at a content scale above 1 have more pixels than points.
   const float pointsPerPixel =
       texture_ && texture_->pixelWidth() > 0 ? texture_->contentSize().width / texture_->pixelWidth() : 1;
-  setContentSize({rect.size.width * pointsPerPixel, rect.size.height * pointsPerPixel});
+  return {textureRect_.size.width * pointsPerPixel, textureRect_.size.height * pointsPerPixel};
+}
+
+Rect Sprite::pictureBox() const {
+  if (!canvasOffset_) return {{0, 0}, contentSize()};
+  const Size canvas = contentSize();
+  const Size picture = pictureSize();
+  // The offset is measured from the canvas's top-left; the sprite's own space has y up. A flip mirrors the
+  // picture's place on the canvas too.
+  const float left = flippedX_ ? canvas.width - canvasOffset_->x - picture.width : canvasOffset_->x;
+  const float top = flippedY_ ? canvas.height - canvasOffset_->y - picture.height : canvasOffset_->y;
+  return {left, canvas.height - top - picture.height, picture.width, picture.height};
 }
 
 void Sprite::setProgram(GLProgram* program) {
@@ -60,8 +81,8 @@ void Sprite::setProgram(GLProgram* program) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
-  const Size size = contentSize();
-  if (!texture_ || !state_ || size.width <= 0 || size.height <= 0) return;
+  const Rect box = pictureBox();
+  if (!texture_ || !state_ || box.size.width <= 0 || box.size.height <= 0) return;
 
   const auto width = static_cast<float>(texture_->pixelWidth());
   const auto height = static_cast<float>(texture_->pixelHeight());
@@ -80,10 +101,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
   const Color4B vertexColor{channel(tint.r), channel(tint.g), channel(tint.b), static_cast<uint8_t>(alpha)};
 
   const Quad quad = {{
-      {transform.apply(Vec2{0, 0}), vertexColor, {left, bottom}},
-      {transform.apply(Vec2{size.width, 0}), vertexColor, {right, bottom}},
-      {transform.apply(Vec2{0, size.height}), vertexColor, {left, top}},
-      {transform.apply(Vec2{size.width, size.height}), vertexColor, {right, top}},
+      {transform.apply(Vec2{box.minX(), box.minY()}), vertexColor, {left, bottom}},
+      {transform.apply(Vec2{box.maxX(), box.minY()}), vertexColor, {right, bottom}},
+      {transform.apply(Vec2{box.minX(), box.maxY()}), vertexColor, {left, top}},
+      {transform.apply(Vec2{box.maxX(), box.maxY()}), vertexColor, {right, top}},
   }};
   renderer.addQuad(globalZOrder(), texture_.get(), state_.get(), blend_, quad);
 }

@@ -3,6 +3,8 @@
 // A sprite shows a texture (or a rectangle of it, in texture pixels, origin top-left); its content size is
 // that rectangle's size and its anchor the centre. A picture file that cannot be loaded gives a sprite with
 // nothing to draw (content size 0) after one warning naming the file; it is never a failure.
+// A picture cut out of a larger transparent canvas can stand in for the whole canvas (setCanvas): the content
+// size, anchor and bounding box are the canvas's, and only the picture's own rectangle is drawn.
 // Each sprite has its own program state, so uniforms set on one sprite do not leak into another; sprites
 // whose states agree still share draw calls.
 //   auto* ball = engine::Sprite::create("ball.png");
@@ -10,6 +12,7 @@
 //   ball->setBlendFunc(engine::kBlendAdditive);
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/gl_program.h"
@@ -40,6 +43,9 @@ class Sprite : public Node {
   // The part of the texture shown, in texture pixels, origin top-left; the content size follows it.
   void setTextureRect(const Rect& rect);
   const Rect& textureRect() const { return textureRect_; }
+  // Shows the picture as the part of a `canvas` (points) whose top-left corner is `offset` points from the
+  // canvas's top-left: the content size becomes the canvas's. A new texture or rectangle undoes it.
+  void setCanvas(Size canvas, Vec2 offset);
 
   // A new program state for `program` (uniform values start empty); nullptr is ignored.
   void setProgram(GLProgram* program);
@@ -56,10 +62,15 @@ class Sprite : public Node {
 
  private:
   void showTexture(Texture* texture);
+  // The texture rectangle's size in points.
+  Size pictureSize() const;
+  // Where the picture is drawn in the sprite's own space.
+  Rect pictureBox() const;
 
   RefPtr<Texture> texture_;
   std::string textureFile_;
   Rect textureRect_;
+  std::optional<Vec2> canvasOffset_;
   RefPtr<ProgramState> state_;
   BlendFunc blend_ = kBlendPremultiplied;
   bool flippedX_ = false;

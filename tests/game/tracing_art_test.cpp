@@ -1,6 +1,7 @@
-// The generated tracing pictures against the stroke data: one canvas per item, segments on their paths, ink
-// that the pixel hit test can see; every item one shape with its own holes only, standing clear of the
-// floor, and the demonstrating hand inside the window.
+// The generated tracing pictures against the stroke data: one canvas per item, segments trimmed to their ink
+// and placed on it by the item's offsets table, on their paths, ink that the pixel hit test can see; every
+// item one shape with its own holes only, standing clear of the floor, and the demonstrating hand inside
+// the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "tracing/segment_offsets.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
 #include "tracing/tracing_files.h"
@@ -33,6 +35,13 @@ void load(const std::string& file, Picture& picture) {
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   picture.loaded = !bytes.empty() && picture.image.initWithEncodedData(
                                          reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// The item's segment offsets table; empty when it cannot be read.
+tracing::SegmentOffsets readOffsets(Kind kind, int item) {
+  std::ifstream in(std::filesystem::path(PLUMVALE_RESOURCES) / tracing::segmentOffsetsFile(kind, item));
+  return tracing::SegmentOffsets::parse(
+      std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 struct Point {
@@ -62,10 +71,24 @@ Point middleOfPiece(tracing::StrokePath stroke, int piece, int pieces) {
 
 // The pixel of a picture that the scene shows at a design point (pictures are centred on
 // tracing::kPictureCentre in the paths' frame, one pixel per design unit).
+// A segment's picture is cut from that canvas at `offset`.
+engine::Color4B pixelAtDesign(const engine::Image& image, Point p, int canvasWidth, int canvasHeight,
+                              tracing::PictureOffset offset = {}) {
+  const int x = static_cast<int>(std::floor(p.x - tracing::kPictureCentre.x + canvasWidth / 2.0));
+  const int y = static_cast<int>(std::floor(canvasHeight / 2.0 - (p.y - tracing::kPictureCentre.y)));
+  return image.pixelAt(x - offset.left, y - offset.top);
+}
 engine::Color4B pixelAtDesign(const engine::Image& image, Point p) {
-  const int x = static_cast<int>(std::floor(p.x - tracing::kPictureCentre.x + image.width() / 2.0));
-  const int y = static_cast<int>(std::floor(image.height() / 2.0 - (p.y - tracing::kPictureCentre.y)));
-  return image.pixelAt(x, y);
+  return pixelAtDesign(image, p, image.width(), image.height());
+}
+
+// Whether the picture's outermost rows and columns are clear: trimming cut no ink away.
+bool borderIsClear(const engine::Image& image) {
+  for (int x = 0; x < image.width(); ++x)
+    if (image.pixelAt(x, 0).a != 0 || image.pixelAt(x, image.height() - 1).a != 0) return false;
+  for (int y = 0; y < image.height(); ++y)
+    if (image.pixelAt(0, y).a != 0 || image.pixelAt(image.width() - 1, y).a != 0) return false;
+  return true;
 }
 
 // Whether every drawn pixel carries red, which is all the pixel hit test looks at.
@@ -79,7 +102,7 @@ bool inkHasRed(const engine::Image& image) {
 
 class TracingArt : public ::testing::TestWithParam<Kind> {};
 
-TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
+TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedSegmentsOnTheirPaths) {
   const Kind kind = GetParam();
   for (int item = 1; item <= tracing::itemCount(kind); ++item) {
     SCOPED_TRACE(tracing::outlineFile(kind, item));
@@ -91,6 +114,11 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
     // Even sides put the picture's centre on a pixel corner, so design units map to whole pixels.
     EXPECT_EQ(width % 2, 0);
     EXPECT_EQ(height % 2, 0);
+
+    const tracing::SegmentOffsets offsets = readOffsets(kind, item);
+    EXPECT_EQ(offsets.canvasWidth, width);
+    EXPECT_EQ(offsets.canvasHeight, height);
+    EXPECT_EQ(offsets.pictures.size(), static_cast<size_t>(tracing::segmentTotal(kind, item)));
 
     const auto strokes = tracing::strokePaths(kind, item);
     int segment = 0;
@@ -108,12 +136,19 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithSegmentsOnTheirPaths) {
       const int pieces = tracing::strokeSegments(kind, item, s);
       for (int piece = 0; piece < pieces; ++piece) {
         ++segment;
+        const std::string file = tracing::segmentFile(kind, item, segment);
         Picture picture;
-        load(tracing::segmentFile(kind, item, segment), picture);
+        load(file, picture);
         ASSERT_TRUE(picture.loaded) << "segment " << segment;
-        EXPECT_EQ(picture.image.width(), width);
-        EXPECT_EQ(picture.image.height(), height);
-        const engine::Color4B ink = pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces));
+        const auto placed = offsets.pictures.find(file);
+        ASSERT_NE(placed, offsets.pictures.end()) << "segment " << segment << " has no offset";
+        const tracing::PictureOffset offset = placed->second;
+        EXPECT_TRUE(offset.left >= 0 && offset.top >= 0 && offset.left + picture.image.width() <= width &&
+                    offset.top + picture.image.height() <= height)
+            << "segment " << segment << " reaches off its canvas";
+        EXPECT_TRUE(borderIsClear(picture.image)) << "segment " << segment << " lost ink to its trim";
+        const engine::Color4B ink =
+            pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces), width, height, offset);
         EXPECT_EQ(ink.a, 255) << "segment " << segment << " is not on its path";
         EXPECT_GT(ink.r, 0) << "segment " << segment;
         EXPECT_TRUE(inkHasRed(picture.image)) << "segment " << segment;
@@ -312,16 +347,23 @@ bool loadItem(Kind kind, int item, ItemPictures& pictures) {
   pictures.outlineAlpha = alphaOf(pictures.outline.image);
   pictures.ink = {pictures.outlineAlpha.width, pictures.outlineAlpha.height,
                   std::vector<uint8_t>(pictures.outlineAlpha.value.size(), 0)};
+  const tracing::SegmentOffsets offsets = readOffsets(kind, item);
   for (int k = 1; k <= tracing::segmentTotal(kind, item); ++k) {
+    const std::string file = tracing::segmentFile(kind, item, k);
     Picture segment;
-    load(tracing::segmentFile(kind, item, k), segment);
-    if (!segment.loaded) return false;
+    load(file, segment);
+    const auto placed = offsets.pictures.find(file);
+    if (!segment.loaded || placed == offsets.pictures.end()) return false;
     const Plane alpha = alphaOf(segment.image);
-    if (alpha.width != pictures.ink.width || alpha.height != pictures.ink.height) return false;
-    // Laid one over the other as the scene draws them.
-    for (size_t i = 0; i < alpha.value.size(); ++i)
-      pictures.ink.value[i] =
-          static_cast<uint8_t>(255 - (255 - pictures.ink.value[i]) * (255 - alpha.value[i]) / 255);
+    // Laid one over the other where the scene draws them.
+    for (int y = 0; y < alpha.height; ++y) {
+      for (int x = 0; x < alpha.width; ++x) {
+        const int canvasX = x + placed->second.left, canvasY = y + placed->second.top;
+        if (canvasX >= pictures.ink.width || canvasY >= pictures.ink.height) return false;
+        uint8_t& ink = pictures.ink.value[static_cast<size_t>(canvasY) * pictures.ink.width + canvasX];
+        ink = static_cast<uint8_t>(255 - (255 - ink) * (255 - alpha.at(x, y)) / 255);
+      }
+    }
   }
   return true;
 }
