@@ -17,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "tests/support/gl_context.h"
+#include "toolkit/picture_density.h"
 
 namespace {
 
@@ -64,10 +65,12 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
+// The window at its size, with the picture set the game would take there.
 void openWindow(int width, int height) {
   engine::setResourceRoot(PLUMVALE_RESOURCES);
   engine::test::ensureGlContext(width, height);
   engine::Director::instance().reset();
+  usePictureDensity();
 }
 
 // Goes to the screen as its buttons do (through the fade) and runs a few frames of it; false when the

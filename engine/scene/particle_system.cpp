@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <unordered_map>
 #include <utility>
@@ -34,11 +33,6 @@ Color4F clamped(Color4F c) {
 
 Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
   return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life};
-}
-
-bool isFile(const std::string& name) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(fullPath(name), error);
 }
 
 // A description file as read, and whether its problems have been told.

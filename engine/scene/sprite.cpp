@@ -42,15 +42,13 @@ void Sprite::setTexture(Texture* texture) {
 
 void Sprite::showTexture(Texture* texture) {
   texture_ = texture;
-  setTextureRect(texture ? Rect(0, 0, static_cast<float>(texture->pixelWidth()),
-                                static_cast<float>(texture->pixelHeight()))
-                         : Rect());
+  setTextureRect(texture ? Rect({0, 0}, texture->contentSize()) : Rect());
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
   textureRect_ = rect;
   canvasOffset_.reset();
-  setContentSize(pictureSize());
+  setContentSize(rect.size);
 }
 
 void Sprite::setCanvas(Size canvas, Vec2 offset) {
@@ -58,17 +56,10 @@ void Sprite::setCanvas(Size canvas, Vec2 offset) {
   setContentSize(canvas);
 }
 
-Size Sprite::pictureSize() const {
-  // Texture pixels to points: render targets at a content scale above 1 have more pixels than points.
-  const float pointsPerPixel =
-      texture_ && texture_->pixelWidth() > 0 ? texture_->contentSize().width / texture_->pixelWidth() : 1;
-  return {textureRect_.size.width * pointsPerPixel, textureRect_.size.height * pointsPerPixel};
-}
-
 Rect Sprite::pictureBox() const {
   if (!canvasOffset_) return {{0, 0}, contentSize()};
   const Size canvas = contentSize();
-  const Size picture = pictureSize();
+  const Size picture = textureRect_.size;
   // The offset is measured from the canvas's top-left; the sprite's own space has y up. A flip mirrors the
   // picture's place on the canvas too.
   const float left = flippedX_ ? canvas.width - canvasOffset_->x - picture.width : canvasOffset_->x;
@@ -84,8 +75,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
   const Rect box = pictureBox();
   if (!texture_ || !state_ || box.size.width <= 0 || box.size.height <= 0) return;
 
-  const auto width = static_cast<float>(texture_->pixelWidth());
-  const auto height = static_cast<float>(texture_->pixelHeight());
+  // In points, so that a denser texture of the same picture shows the same part.
+  const Size whole = texture_->contentSize();
+  const float width = whole.width, height = whole.height;
   float left = textureRect_.minX() / width, right = textureRect_.maxX() / width;
   float top = textureRect_.minY() / height, bottom = textureRect_.maxY() / height;
   if (texture_->isBottomUp()) top = 1 - top, bottom = 1 - bottom;

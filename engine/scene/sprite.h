@@ -1,7 +1,7 @@
 // Sprites: a textured rectangle, tinted by the node's colour and opacity, drawn with a program and blending.
 //
-// A sprite shows a texture (or a rectangle of it, in texture pixels, origin top-left); its content size is
-// that rectangle's size and its anchor the centre. A picture file that cannot be loaded gives a sprite with
+// A sprite shows a texture (or a rectangle of it, in points, origin top-left); its content size is that
+// rectangle's size and its anchor the centre. A picture file that cannot be loaded gives a sprite with
 // nothing to draw (content size 0) after one warning naming the file; it is never a failure.
 // A picture cut out of a larger transparent canvas can stand in for the whole canvas (setCanvas): the content
 // size, anchor and bounding box are the canvas's, and only the picture's own rectangle is drawn.
@@ -40,7 +40,7 @@ class Sprite : public Node {
   Texture* texture() const { return texture_.get(); }
   // The picture file the sprite was made from or last given, "" when it came from a texture.
   const std::string& textureFile() const { return textureFile_; }
-  // The part of the texture shown, in texture pixels, origin top-left; the content size follows it.
+  // The part of the texture shown, in points of the texture, origin top-left; the content size follows it.
   void setTextureRect(const Rect& rect);
   const Rect& textureRect() const { return textureRect_; }
   // Shows the picture as the part of a `canvas` (points) whose top-left corner is `offset` points from the
@@ -62,8 +62,6 @@ class Sprite : public Node {
 
  private:
   void showTexture(Texture* texture);
-  // The texture rectangle's size in points.
-  Size pictureSize() const;
   // Where the picture is drawn in the sprite's own space.
   Rect pictureBox() const;
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/particle_system.h"
 #include "game/asset_names.h"
 #include "support/gl_context.h"
+#include "toolkit/picture_density.h"
 
 namespace {
 
@@ -68,6 +70,28 @@ TEST(AssetFiles, EveryPictureDecodes) {
     EXPECT_TRUE(image.initWithFile(picture.string()) && image.width() > 0 && image.height() > 0)
         << picture.filename().string();
   }
+}
+
+// The dense set holds every picture at exactly twice the pixels (so the same size in points, down to the
+// last row), and nothing else.
+TEST(AssetFiles, EveryPictureHasADenseTwinOfTwiceItsSize) {
+  const fs::path dense = kResources / kDensePictureFolder;
+  std::set<std::string> expected;
+  for (const fs::path& picture : filesEndingIn({".png", ".jpg"})) {
+    const std::string name = picture.filename().string();
+    expected.insert(name);
+    engine::Image usual, twin;
+    ASSERT_TRUE(usual.initWithFile(picture.string()));
+    EXPECT_TRUE(twin.initWithFile((dense / name).string()) &&
+                twin.width() == usual.width() * kDensePixelsPerPoint &&
+                twin.height() == usual.height() * kDensePixelsPerPoint)
+        << name << ": " << twin.width() << " x " << twin.height() << " for " << usual.width() << " x "
+        << usual.height();
+  }
+  std::set<std::string> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dense))
+    found.insert(entry.path().filename());
+  EXPECT_EQ(found, expected);
 }
 
 TEST(AssetFiles, EverySoundDecodesThroughTheAudioBackend) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -119,12 +120,13 @@ Pixels pixelsOf(const art::Canvas& canvas) {
 
 }  // namespace
 
-PixelBox inkBox(const art::Canvas& canvas, int margin) {
+UnitBox inkBox(const art::Canvas& canvas, int margin) {
   const Pixels pixels = pixelsOf(canvas);
-  int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-  for (int y = 0; y < canvas.height(); ++y) {
+  const int pixelWidth = canvas.pixelWidth(), pixelHeight = canvas.pixelHeight();
+  int left = pixelWidth, right = -1, top = pixelHeight, bottom = -1;
+  for (int y = 0; y < pixelHeight; ++y) {
     const uint32_t* row = pixels.row(y);
-    for (int x = 0; x < canvas.width(); ++x) {
+    for (int x = 0; x < pixelWidth; ++x) {
       if ((row[x] >> 24) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x);
@@ -133,28 +135,35 @@ PixelBox inkBox(const art::Canvas& canvas, int margin) {
     }
   }
   if (right < 0) return {0, 0, 1, 1};
-  left = std::max(0, left - margin);
-  top = std::max(0, top - margin);
-  right = std::min(canvas.width() - 1, right + margin);
-  bottom = std::min(canvas.height() - 1, bottom + margin);
-  return {left, top, right - left + 1, bottom - top + 1};
+  // Whole units round every inked pixel.
+  const double density = canvas.density();
+  const auto down = [density](int pixel) { return static_cast<int>(std::floor(pixel / density)); };
+  const auto up = [density](int pixel) { return static_cast<int>(std::ceil((pixel + 1) / density)) - 1; };
+  const int leftUnit = std::max(0, down(left) - margin);
+  const int topUnit = std::max(0, down(top) - margin);
+  const int rightUnit = std::min(canvas.width() - 1, up(right) + margin);
+  const int bottomUnit = std::min(canvas.height() - 1, up(bottom) + margin);
+  return {leftUnit, topUnit, rightUnit - leftUnit + 1, bottomUnit - topUnit + 1};
 }
 
 void savePng(const art::Canvas& canvas, const std::filesystem::path& file) {
   savePng(canvas, {0, 0, canvas.width(), canvas.height()}, file);
 }
 
-void savePng(const art::Canvas& canvas, PixelBox box, const std::filesystem::path& file) {
+void savePng(const art::Canvas& canvas, UnitBox box, const std::filesystem::path& file) {
   const Pixels pixels = pixelsOf(canvas);
-  const int width = box.width;
-  const int height = box.height;
+  const auto pixelsFor = [&canvas](int units) {
+    return static_cast<int>(std::lround(units * canvas.density()));
+  };
+  const int left = pixelsFor(box.left), top = pixelsFor(box.top);
+  const int width = pixelsFor(box.width), height = pixelsFor(box.height);
 
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   Bytes raw;
   raw.reserve((rowBytes + 1) * height);
   Bytes row(rowBytes), above(rowBytes, 0), best(rowBytes + 1), trial(rowBytes + 1);
   for (int y = 0; y < height; ++y) {
-    straightRow(pixels.row(box.top + y) + box.left, width, row.data());
+    straightRow(pixels.row(top + y) + left, width, row.data());
     filterRow(row, above, best, trial);
     raw.insert(raw.end(), best.begin(), best.end());
     above.swap(row);

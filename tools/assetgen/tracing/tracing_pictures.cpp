@@ -25,6 +25,16 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// The box a segment is trimmed to, found on its 1x drawing so that every density trims it alike and one
+// table of offsets serves them all.
+UnitBox segmentBox(const ItemArt& art, const art::Canvas& drawn, int stroke, int piece, int pieces) {
+  if (drawn.density() == 1) return inkBox(drawn, kTrimMargin);
+  const art::DrawingDensity oneX(1);
+  art::Canvas plain(drawn.width(), drawn.height());
+  art.drawSegment(plain, stroke, piece, pieces);
+  return inkBox(plain, kTrimMargin);
+}
+
 void writeItem(tracing::Kind kind, int item, const std::filesystem::path& dir) {
   const ItemArt art(kind, item);
   const auto canvas = [&] { return art::Canvas(art.frame().width, art.frame().height); };
@@ -46,12 +56,14 @@ void writeItem(tracing::Kind kind, int item, const std::filesystem::path& dir) {
       auto c = canvas();
       art.drawSegment(c, stroke, piece, pieces);
       const std::string file = tracing::segmentFile(kind, item, ++segment);
-      const PixelBox box = inkBox(c, kTrimMargin);
+      const UnitBox box = segmentBox(art, c, stroke, piece, pieces);
       savePng(c, box, dir / file);
       offsets.pictures[file] = {box.left, box.top};
     }
   }
-  writeText(dir / tracing::segmentOffsetsFile(kind, item), offsets.format());
+  // The offsets are in units, the same at every density: the 1x run writes them.
+  if (art::DrawingDensity::current() == 1)
+    writeText(dir / tracing::segmentOffsetsFile(kind, item), offsets.format());
 }
 
 // One job per item spreads the few thousand pictures evenly over the cores.
