@@ -18,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "tests/support/gl_context.h"
+#include "toolkit/picture_density.h"
 
 namespace {
 
@@ -72,10 +73,12 @@ double rasteriserThreads() {
   return threads ? std::atof(threads) : -1;
 }
 
+// The window at its size, with the picture set the game would take there.
 void openWindow(int width, int height) {
   engine::setResourceRoot(PLUMVALE_RESOURCES);
   engine::test::ensureGlContext(width, height);
   engine::Director::instance().reset();
+  usePictureDensity();
 }
 
 // Goes to the screen as its buttons do (through the fade) and runs a few frames of it; false when the

@@ -30,12 +30,15 @@ std::string fullPath(const std::string& name) {
   return root().ends_with('/') ? root() + name : root() + '/' + name;
 }
 
-std::optional<std::string> readFile(const std::string& name) {
-  const std::string path = fullPath(name);
+bool isFile(const std::string& name) {
   std::error_code error;
+  return std::filesystem::is_regular_file(fullPath(name), error);
+}
+
+std::optional<std::string> readFile(const std::string& name) {
   // A folder opens as a stream that reads nothing; it is not a file.
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
+  if (!isFile(name)) return std::nullopt;
+  std::ifstream file(fullPath(name), std::ios::binary);
   if (!file) return std::nullopt;
   std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (file.bad()) return std::nullopt;

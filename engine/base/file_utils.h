@@ -16,6 +16,9 @@ const std::string& resourceRoot();
 // The path of an asset: `name` under the resource folder, or `name` itself when it is absolute.
 std::string fullPath(const std::string& name);
 
+// Whether an asset is a file (a folder is not).
+bool isFile(const std::string& name);
+
 // The whole content of an asset, or nullopt when it cannot be read.
 std::optional<std::string> readFile(const std::string& name);
 

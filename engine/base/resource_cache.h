@@ -36,6 +36,12 @@ class ResourceCache final {
     return resource;
   }
 
+  // The resource of `file` if it is loaded already; nothing is tried.
+  Resource* find(const std::string& file) const {
+    const auto found = loaded_.find(file);
+    return found != loaded_.end() ? found->second.get() : nullptr;
+  }
+
   // The file a cached resource was loaded from, or "" for one made otherwise.
   std::string fileOf(const Resource* resource) const {
     const auto found = files_.find(resource);

@@ -33,8 +33,9 @@ class Image final : public Ref {
   const uint8_t* pixels() const { return pixels_.data(); }
   size_t byteCount() const { return pixels_.size(); }
   bool isPremultiplied() const { return premultiplied_; }
-  // Pixels per point: 1 for picture files, the content scale factor for read-backs, so that a texture
-  // made from a window snapshot is window-sized in points whatever the scale.
+  // Pixels per point: 1 for picture files (the texture cache sets that of a denser set), the content scale
+  // factor for read-backs, so that a texture made from a window snapshot is window-sized in points whatever
+  // the scale.
   float pixelsPerPoint() const { return pixelsPerPoint_; }
   void setPixelsPerPoint(float pixelsPerPoint) { pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1; }
   // (0, 0) is the top-left pixel.

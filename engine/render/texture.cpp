@@ -3,6 +3,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/render_types.h"
@@ -86,23 +87,41 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
+bool TextureCache::wantsDense() const {
+  return dense_.screenPixelsPerPoint && dense_.screenPixelsPerPoint() > dense_.above;
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
-  return textures_.get(file, [&file]() -> Texture* {
-    RefPtr<Image> image(make<Image>());
-    return image->initWithFile(file) ? Texture::createWithImage(image.get()) : nullptr;
-  });
+  const auto load = [](const std::string& path, float pixelsPerPoint) {
+    return [&path, pixelsPerPoint]() -> Texture* {
+      RefPtr<Image> image(make<Image>());
+      if (!image->initWithFile(path)) return nullptr;
+      image->setPixelsPerPoint(pixelsPerPoint);
+      return Texture::createWithImage(image.get());
+    };
+  };
+  if (!file.starts_with('/') && wantsDense()) {
+    if (Texture* texture = denseTextures_.find(file)) return texture;
+    const std::string denseFile = dense_.folder + '/' + file;
+    if (isFile(denseFile))
+      if (Texture* texture = denseTextures_.get(file, load(denseFile, dense_.pixelsPerPoint))) return texture;
+  }
+  return textures_.get(file, load(file, 1));
 }
 
 std::string TextureCache::fileOf(const Texture* texture) const {
-  return textures_.fileOf(texture);
+  const std::string dense = denseTextures_.fileOf(texture);
+  return dense.empty() ? textures_.fileOf(texture) : dense;
 }
 
 void TextureCache::removeUnusedTextures() {
   textures_.dropUnused();
+  denseTextures_.dropUnused();
 }
 
 void TextureCache::clear() {
   textures_.clear();
+  denseTextures_.clear();
 }
 
 }  // namespace engine

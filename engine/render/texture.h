@@ -1,13 +1,20 @@
 // GL textures (linear filtering, clamped, any size) and the cache that loads each picture file once.
 //
-// A texture's content size is its size in points: a picture file's pixel size, a read-back's pixel size
-// over its pixels per point, or the size a render target was asked for. A missing or undecodable picture
-// gives one warning naming the file (once per file) and no texture; callers draw nothing.
+// A texture's content size is its size in points: an image's pixel size over its pixels per point (1 for a
+// usual picture file), or the size a render target was asked for. A missing or undecodable picture gives
+// one warning naming the file (once per file) and no texture; callers draw nothing.
+//
+// The cache may also be given a denser set of the pictures (the same names in a folder of the resources):
+// while the screen enlarges pictures enough to soften them it loads from there, at the same size in points,
+// so that sprites and everything placed by them stay where they were.
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
+//   engine::TextureCache::instance().setDenseSet({"2x", 2, 1.3f, [] { return screenPixelsPerPoint(); }});
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -54,12 +61,28 @@ class Texture final : public Ref {
   bool opaque_ = false;
 };
 
+// The pictures again with more pixels a point, under the same names in `folder` of the resources. They are
+// used while the screen draws a picture's point over more than `above` pixels, which
+// `screenPixelsPerPoint` says as each picture is loaded (none: never). A picture missing there comes from
+// the usual set.
+struct DenseSet {
+  std::string folder;
+  float pixelsPerPoint = 2;
+  float above = 1;
+  std::function<float()> screenPixelsPerPoint;
+};
+
 class TextureCache final {
  public:
   static TextureCache& instance();
 
   // The texture of a picture file, loaded on first use; nullptr (one warning per file) when it cannot be.
+  // An absolute path is taken as it is; a name under the resources comes from the dense set when the screen
+  // wants it and the set has it.
   Texture* addImage(const std::string& file);
+  // The dense set for the pictures loaded from now on; a set without screenPixelsPerPoint turns it off.
+  // Clearing the cache keeps it.
+  void setDenseSet(DenseSet set) { dense_ = std::move(set); }
   // The file a cached texture was loaded from, or "" for textures made otherwise.
   std::string fileOf(const Texture* texture) const;
   // Releases the textures no sprite uses any more: the director calls it once a scene has gone.
@@ -68,7 +91,12 @@ class TextureCache final {
   void clear();
 
  private:
+  bool wantsDense() const;
+
   ResourceCache<Texture> textures_{"image"};
+  // Keyed by the same names as the usual set, so that fileOf gives the name the game asked for.
+  ResourceCache<Texture> denseTextures_{"dense image"};
+  DenseSet dense_;
 };
 
 }  // namespace engine

@@ -90,8 +90,8 @@ void Label::layoutBitmap() {
     width = std::max({width, pen, rect.maxX()});
     Texture* page = bitmap_->page(glyph->page);
     if (!page || rect.size.width <= 0 || rect.size.height <= 0) continue;
-    const auto pageWidth = static_cast<float>(page->pixelWidth());
-    const auto pageHeight = static_cast<float>(page->pixelHeight());
+    // Glyph boxes are in the page's points, which a denser page would keep.
+    const float pageWidth = page->contentSize().width, pageHeight = page->contentSize().height;
     const Rect& r = glyph->rect;
     pieces_.push_back(
         {rect,

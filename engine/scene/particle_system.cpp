@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 
 #include "engine/base/file_utils.h"
@@ -32,11 +31,6 @@ Color4F clamped(Color4F c) {
 
 Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
   return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life};
-}
-
-bool isFile(const std::string& name) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(fullPath(name), error);
 }
 
 uint8_t byte(float unit) {

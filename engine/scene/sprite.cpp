@@ -42,17 +42,29 @@ void Sprite::setTexture(Texture* texture) {
 
 void Sprite::showTexture(Texture* texture) {
   texture_ = texture;
-  setTextureRect(texture ? Rect(0, 0, static_cast<float>(texture->pixelWidth()),
-                                static_cast<float>(texture->pixelHeight()))
-                         : Rect());
+  setTextureRect(texture ? Rect({0, 0}, texture->contentSize()) : Rect());
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
   textureRect_ = rect;
-  // Texture pixels to points: render targets at a content scale above 1 have more pixels than points.
-  const float pointsPerPixel =
-      texture_ && texture_->pixelWidth() > 0 ? texture_->contentSize().width / texture_->pixelWidth() : 1;
-  setContentSize({rect.size.width * pointsPerPixel, rect.size.height * pointsPerPixel});
+  canvasOffset_.reset();
+  setContentSize(rect.size);
+}
+
+void Sprite::setCanvas(Size canvas, Vec2 offset) {
+  canvasOffset_ = offset;
+  setContentSize(canvas);
+}
+
+Rect Sprite::pictureBox() const {
+  if (!canvasOffset_) return {{0, 0}, contentSize()};
+  const Size canvas = contentSize();
+  const Size picture = textureRect_.size;
+  // The offset is measured from the canvas's top-left; the sprite's own space has y up. A flip mirrors the
+  // picture's place on the canvas too.
+  const float left = flippedX_ ? canvas.width - canvasOffset_->x - picture.width : canvasOffset_->x;
+  const float top = flippedY_ ? canvas.height - canvasOffset_->y - picture.height : canvasOffset_->y;
+  return {left, canvas.height - top - picture.height, picture.width, picture.height};
 }
 
 void Sprite::setProgram(GLProgram* program) {
@@ -60,11 +72,12 @@ void Sprite::setProgram(GLProgram* program) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
-  const Size size = contentSize();
-  if (!texture_ || !state_ || size.width <= 0 || size.height <= 0) return;
+  const Rect box = pictureBox();
+  if (!texture_ || !state_ || box.size.width <= 0 || box.size.height <= 0) return;
 
-  const auto width = static_cast<float>(texture_->pixelWidth());
-  const auto height = static_cast<float>(texture_->pixelHeight());
+  // In points, so that a denser texture of the same picture shows the same part.
+  const Size whole = texture_->contentSize();
+  const float width = whole.width, height = whole.height;
   float left = textureRect_.minX() / width, right = textureRect_.maxX() / width;
   float top = textureRect_.minY() / height, bottom = textureRect_.maxY() / height;
   if (texture_->isBottomUp()) top = 1 - top, bottom = 1 - bottom;
@@ -80,10 +93,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
   const Color4B vertexColor{channel(tint.r), channel(tint.g), channel(tint.b), static_cast<uint8_t>(alpha)};
 
   const Quad quad = {{
-      {transform.apply(Vec2{0, 0}), vertexColor, {left, bottom}},
-      {transform.apply(Vec2{size.width, 0}), vertexColor, {right, bottom}},
-      {transform.apply(Vec2{0, size.height}), vertexColor, {left, top}},
-      {transform.apply(Vec2{size.width, size.height}), vertexColor, {right, top}},
+      {transform.apply(Vec2{box.minX(), box.minY()}), vertexColor, {left, bottom}},
+      {transform.apply(Vec2{box.maxX(), box.minY()}), vertexColor, {right, bottom}},
+      {transform.apply(Vec2{box.minX(), box.maxY()}), vertexColor, {left, top}},
+      {transform.apply(Vec2{box.maxX(), box.maxY()}), vertexColor, {right, top}},
   }};
   renderer.addQuad(globalZOrder(), texture_.get(), state_.get(), blend_, quad);
 }

@@ -1,8 +1,10 @@
 // Sprites: a textured rectangle, tinted by the node's colour and opacity, drawn with a program and blending.
 //
-// A sprite shows a texture (or a rectangle of it, in texture pixels, origin top-left); its content size is
-// that rectangle's size and its anchor the centre. A picture file that cannot be loaded gives a sprite with
+// A sprite shows a texture (or a rectangle of it, in points, origin top-left); its content size is that
+// rectangle's size and its anchor the centre. A picture file that cannot be loaded gives a sprite with
 // nothing to draw (content size 0) after one warning naming the file; it is never a failure.
+// A picture cut out of a larger transparent canvas can stand in for the whole canvas (setCanvas): the content
+// size, anchor and bounding box are the canvas's, and only the picture's own rectangle is drawn.
 // Each sprite has its own program state, so uniforms set on one sprite do not leak into another; sprites
 // whose states agree still share draw calls.
 //   auto* ball = engine::Sprite::create("ball.png");
@@ -10,6 +12,7 @@
 //   ball->setBlendFunc(engine::kBlendAdditive);
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/gl_program.h"
@@ -37,9 +40,12 @@ class Sprite : public Node {
   Texture* texture() const { return texture_.get(); }
   // The picture file the sprite was made from or last given, "" when it came from a texture.
   const std::string& textureFile() const { return textureFile_; }
-  // The part of the texture shown, in texture pixels, origin top-left; the content size follows it.
+  // The part of the texture shown, in points of the texture, origin top-left; the content size follows it.
   void setTextureRect(const Rect& rect);
   const Rect& textureRect() const { return textureRect_; }
+  // Shows the picture as the part of a `canvas` (points) whose top-left corner is `offset` points from the
+  // canvas's top-left: the content size becomes the canvas's. A new texture or rectangle undoes it.
+  void setCanvas(Size canvas, Vec2 offset);
 
   // A new program state for `program` (uniform values start empty); nullptr is ignored.
   void setProgram(GLProgram* program);
@@ -56,10 +62,13 @@ class Sprite : public Node {
 
  private:
   void showTexture(Texture* texture);
+  // Where the picture is drawn in the sprite's own space.
+  Rect pictureBox() const;
 
   RefPtr<Texture> texture_;
   std::string textureFile_;
   Rect textureRect_;
+  std::optional<Vec2> canvasOffset_;
   RefPtr<ProgramState> state_;
   BlendFunc blend_ = kBlendPremultiplied;
   bool flippedX_ = false;

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/base/store.h"
 #include "engine/platform/state_hook.h"
+#include "toolkit/picture_density.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   }
   director.setDisplayStats(false);
   director.setAnimationInterval(kFrameInterval);
+  usePictureDensity();
   markFirstLaunch();
   restartMusic();
   director.runWithScene(sceneFactory(Route::SplashScreen)());

@@ -9,10 +9,8 @@ namespace {
 constexpr tracing::LetterTable kTable{
     {tracing::Kind::Capital,
      kCapitalTracing,
-     "bg_tracing_cap.jpg",
-     Fit::Stretch,
-     {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-     Route::AbcSelection},
+     tracing::tracingFrame("bg_tracing_cap.jpg", Fit::Stretch, Route::AbcSelection),
+     {tracing::kPictureCentre.x, tracing::kPictureCentre.y}},
     false,
     Route::AbcdCapital,
 };

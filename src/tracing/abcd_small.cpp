@@ -10,10 +10,8 @@ namespace {
 constexpr tracing::LetterTable kTable{
     {tracing::Kind::Small,
      kSmallTracing,
-     "bg_tracing_cap.jpg",
-     Fit::Stretch,
-     {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop},
-     Route::AbcSelection},
+     tracing::tracingFrame("bg_tracing_cap.jpg", Fit::Stretch, Route::AbcSelection),
+     {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop}},
     true,
     Route::AbcdSmall,
 };

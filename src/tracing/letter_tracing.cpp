@@ -69,7 +69,6 @@ bool LetterTracing::init() {
   demo_.create(this, table_.kind, item_, table_.centre);
   placeStrokes(false);
   nextSegment_ = 1;
-  listenToTouchesAndKeys(this);
   return true;
 }
 

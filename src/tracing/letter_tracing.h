@@ -31,7 +31,7 @@ float letterVoiceSeconds(int letter);
 class LetterTracing : public TracingLayer {
  public:
   bool init() override;
-  bool onTouchBegan(engine::Touch* touch);
+  bool onTouchBegan(engine::Touch* touch) override;
 
   const tracing::DemoHand& demonstration() const { return demo_; }
 

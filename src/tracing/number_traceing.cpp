@@ -14,12 +14,11 @@
 
 namespace {
 
-constexpr tracing::TracingTable kTable{tracing::Kind::Number,
-                                       kNumberTracing,
-                                       "bg_tracing_small.jpg",
-                                       Fit::Uniform,
-                                       {tracing::kPictureCentre.x, tracing::kPictureCentre.y},
-                                       Route::NumberSelection};
+constexpr tracing::TracingTable kTable{
+    tracing::Kind::Number,
+    kNumberTracing,
+    tracing::tracingFrame("bg_tracing_small.jpg", Fit::Uniform, Route::NumberSelection),
+    {tracing::kPictureCentre.x, tracing::kPictureCentre.y}};
 
 constexpr int kCelebrationZOrder = 200;
 constexpr float kVoiceSeconds = 3.0f;
@@ -43,7 +42,6 @@ bool numberTraceing::init() {
   if (!initScreen()) return false;
   placeStrokes(true);
   nextSegment_ = 1;
-  listenToTouchesAndKeys(this);
   return true;
 }
 

@@ -12,7 +12,7 @@ class numberTraceing final : public TracingLayer {
   numberTraceing();
   bool init() override;
   // The next button, once it shows, and the back button work even while finished or under a pop-up.
-  bool onTouchBegan(engine::Touch* touch);
+  bool onTouchBegan(engine::Touch* touch) override;
 
   // nullptr until the finish shows it.
   engine::Sprite* nextButton() const { return next_; }

@@ -52,4 +52,13 @@ inline constexpr PathPoint kPictureCentre{512, 384};
 // Small letters are drawn in the capitals' frame and shown this much lower, at (512, 316).
 inline constexpr int kSmallLetterDrop = 68;
 
+// How the pictures draw the strokes, in design units: the ink is penWidth broad, and the outline adds a
+// light margin and a border, kOutlineRim on either side. Two strokes whose outlines would touch are joined
+// into one shape; any others keep clear of each other.
+int penWidth(Kind kind);
+inline constexpr int kOutlineRim = 10;
+// The floor of the tracing rooms reaches this high above the window's bottom edge; every item stands
+// clear of it.
+inline constexpr int kFloorHeight = 48;
+
 }  // namespace tracing

@@ -12,17 +12,21 @@
 namespace tracing {
 
 // printf formats: the outline takes the item, the guide line the item and the stroke, the segment the
-// item and the segment.
+// item and the segment, the segments' offsets table (tracing/segment_offsets.h) the item.
 struct ItemFiles {
   const char* outline;
   const char* guide;
   const char* segment;
+  const char* segmentOffsets;
 };
 
 // Capitals carry a 2, small letters a 1.
-inline constexpr ItemFiles kCapitalFiles{"backLetter_2_%d.png", "line_%d_2_%d.png", "character_%d_2_%d.png"};
-inline constexpr ItemFiles kSmallFiles{"backLetter_1_%d.png", "line_%d_1_%d.png", "character_%d_1_%d.png"};
-inline constexpr ItemFiles kNumberFiles{"number_%d.png", "numberLine_%d_2_%d.png", "number_%d_2_%d.png"};
+inline constexpr ItemFiles kCapitalFiles{"backLetter_2_%d.png", "line_%d_2_%d.png", "character_%d_2_%d.png",
+                                         "character_%d_2_offsets.txt"};
+inline constexpr ItemFiles kSmallFiles{"backLetter_1_%d.png", "line_%d_1_%d.png", "character_%d_1_%d.png",
+                                       "character_%d_1_offsets.txt"};
+inline constexpr ItemFiles kNumberFiles{"number_%d.png", "numberLine_%d_2_%d.png", "number_%d_2_%d.png",
+                                        "number_%d_2_offsets.txt"};
 
 constexpr const ItemFiles& itemFiles(Kind kind) {
   switch (kind) {
@@ -46,6 +50,10 @@ inline std::string guideFile(Kind kind, int item, int stroke) {
 
 inline std::string segmentFile(Kind kind, int item, int segment) {
   return fileName(itemFiles(kind).segment, item, segment);
+}
+
+inline std::string segmentOffsetsFile(Kind kind, int item) {
+  return fileName(itemFiles(kind).segmentOffsets, item);
 }
 
 }  // namespace tracing

@@ -2,22 +2,26 @@
 #include "tracing/tracing_layer.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/base/event_log.h"
+#include "engine/base/file_utils.h"
+#include "engine/base/log.h"
 #include "engine/scene/particle_system.h"
+#include "engine/scene/sprite.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
+#include "tracing/segment_offsets.h"
 #include "tracing/tracing_files.h"
 
 namespace {
 
 constexpr int kHiddenZOrder = -1;  // behind the background
 constexpr int kCoveredZOrder = 1;  // above background, outline and guide lines; below hand and back button
-constexpr int kBackZOrder = 100;
 constexpr float kDrawingSoundPause = 0.34f;
 constexpr float kFinishDelay = 1.0f;
 constexpr engine::Vec2 kCelebrationAt{512, 384};
@@ -28,15 +32,28 @@ void logSegment(int segment) {
   engine::EventLog::instance().record("log", {{"text", std::to_string(segment)}});
 }
 
+tracing::SegmentOffsets readSegmentOffsets(tracing::Kind kind, int item) {
+  const std::string file = tracing::segmentOffsetsFile(kind, item);
+  const std::optional<std::string> text = engine::readFile(file);
+  if (!text) engine::warn("cannot read segment offsets '" + file + "'");
+  return tracing::SegmentOffsets::parse(text.value_or(""));
+}
+
+// A segment's picture holds only its ink: the sprite stands for the whole canvas, so that it lies on the
+// outline and guide lines as they do. A picture the table does not know is shown as it is.
+void placeOnCanvas(engine::Sprite* segment, const tracing::SegmentOffsets& offsets, const std::string& file) {
+  const auto found = offsets.pictures.find(file);
+  if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return;
+  segment->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
+                     {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
+}
+
 }  // namespace
 
 bool TracingLayer::initScreen() {
-  if (!Layer::init()) return false;
+  if (!ScreenFrame::init()) return false;
   item_ = whichNumber;
   whichGame = table_.activity;
-  placeBackground(this, table_.background, table_.fit);
-  AddDriftingParticles(this);
-  back_ = placeOnScreen(this, "btn_back.png", kBackButtonAt, kBackZOrder);
   outline_ = createSprite(this, tracing::outlineFile(table_.kind, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
@@ -46,8 +63,11 @@ bool TracingLayer::initScreen() {
 void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
+  const tracing::SegmentOffsets offsets = readSegmentOffsets(table_.kind, item_);
   for (int k = 1; k <= total && k < kSlots; ++k) {
-    segments_[k] = createSprite(this, tracing::segmentFile(table_.kind, item_, k), centre, 0, kHiddenZOrder);
+    const std::string file = tracing::segmentFile(table_.kind, item_, k);
+    segments_[k] = createSprite(this, file, centre, 0, kHiddenZOrder);
+    placeOnCanvas(segments_[k], offsets, file);
     segments_[k]->setScale(baseScale());
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
@@ -96,14 +116,6 @@ void TracingLayer::GameDone() {
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
-bool TracingLayer::touchBack(engine::Vec2 point) {
-  if (!isHit(*back_, *this, point)) return false;
-  ScaleInOutEffectOnce(back_);
-  TapSound();
-  goTo(table_.chooser);
-  return true;
-}
-
 void TracingLayer::onTouchMoved(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (finished_ || hasOverlay(*this, false)) return;
@@ -113,19 +125,6 @@ void TracingLayer::onTouchMoved(engine::Touch* touch) {
 void TracingLayer::onTouchEnded(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (!finished_ && !hasOverlay(*this, false)) drawingSoundBusy_ = false;
-}
-
-void TracingLayer::onKeyReleased(engine::KeyCode key) {
-  if (key != engine::kKeyBack) return;
-  if (!removePopup(*this)) goTo(table_.chooser);
-}
-
-void TracingLayer::TouchOn() {
-  switchTouches(true);
-}
-
-void TracingLayer::TouchOff() {
-  switchTouches(false);
 }
 
 void TracingLayer::MoveSound() {

@@ -24,30 +24,33 @@ class Sprite;
 
 namespace tracing {
 
+// The back button lies above everything a tracing scene shows but the finish.
+inline constexpr int kTracingBackZOrder = 100;
+
+// The frame of a tracing scene: its background, the back button and the chooser that it and the back key
+// lead to.
+constexpr FrameTable tracingFrame(const char* background, Fit fit, Route chooser) {
+  return {.background = background, .fit = fit, .backZOrder = kTracingBackZOrder, .parent = chooser};
+}
+
 // The screen of one family of items; its pictures (tracing/tracing_files.h) are all centred on one point.
 struct TracingTable {
   Kind kind;
   int32_t activity;  // the whichGame of the scene
-  const char* background;
-  Fit fit;              // how the background covers the window
+  FrameTable frame;
   engine::Vec2 centre;  // of the item's pictures, in design coordinates
-  Route chooser;        // where the back button and the back key lead
 };
 
 }  // namespace tracing
 
-class TracingLayer : public engine::Layer {
+class TracingLayer : public ScreenFrame {
  public:
   // Segment and guide-line slots; slot 0 stays empty. Every item fits many times over.
   static constexpr int kSlots = 100;
 
-  void onTouchMoved(engine::Touch* touch);
+  void onTouchMoved(engine::Touch* touch) override;
   // Lifting the finger lets the next covered segment sound at once.
-  void onTouchEnded(engine::Touch* touch);
-  // The back key removes a pop-up, or else fades to the chooser.
-  void onKeyReleased(engine::KeyCode key);
-  void TouchOn();
-  void TouchOff();
+  void onTouchEnded(engine::Touch* touch) override;
   // Lets the drawing sound start again.
   void MoveSound();
   // The finish, run once, 1.0 s after the last segment is covered: the celebration particles, what the
@@ -61,14 +64,13 @@ class TracingLayer : public engine::Layer {
   bool isFinished() const { return finished_; }
   engine::Sprite* segment(int k) const { return k > 0 && k < kSlots ? segments_[k] : nullptr; }
   engine::Sprite* guide(int s) const { return s > 0 && s < kSlots ? guides_[s] : nullptr; }
-  engine::Sprite* backButton() const { return back_; }
 
  protected:
   // The celebration particles go at `celebrationZOrder`.
   TracingLayer(const tracing::TracingTable& table, int celebrationZOrder)
-      : table_(table), celebrationZOrder_(celebrationZOrder) {}
+      : ScreenFrame(table.frame), table_(table), celebrationZOrder_(celebrationZOrder) {}
 
-  // The layer itself, whichGame, and the background, particles, back button and outline of the item.
+  // The frame, whichGame, and the outline of the item.
   bool initScreen();
   // The segments behind the background and the guide lines above the outline; only the first guide line
   // shows unless `allGuides`.
@@ -84,20 +86,16 @@ class TracingLayer : public engine::Layer {
   virtual void showFinish() = 0;
   // The finish's voices and what follows them, run in turn on the layer.
   virtual std::vector<engine::FiniteTimeAction*> finishVoices() const = 0;
-  // The back button's acknowledgement and fade when the point hits it.
-  bool touchBack(engine::Vec2 point);
 
   const tracing::TracingTable& table_;
   const int celebrationZOrder_;
   int item_ = 0;
-  engine::Vec2 location_;
   engine::Sprite* outline_ = nullptr;
   std::array<engine::Sprite*, kSlots> segments_{};
   std::array<engine::Sprite*, kSlots> guides_{};
   int nextSegment_ = 0;
   bool finished_ = false;
   bool drawingSoundBusy_ = false;
-  engine::Sprite* back_ = nullptr;
 
  private:
   void cover(int k);

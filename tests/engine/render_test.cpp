@@ -266,6 +266,43 @@ TEST_F(RenderTest, TextureRectShowsPartOfTheTexture) {
   EXPECT_EQ(pixelAtGl(*shot, 110, 110), kGreen);
 }
 
+TEST_F(RenderTest, PictureOnACanvasStandsForTheWholeCanvas) {
+  // A 4 × 2 red picture at (12, 3) of a 20 × 10 canvas, scaled by 5 and centred at (100, 100): the canvas
+  // spans x 50..150 and y 75..125, the picture x 110..130 and y 100..110 (GL, y up).
+  struct Case {
+    bool flipX, flipY;
+    Rect red;
+  };
+  constexpr Case kCases[] = {
+      {false, false, Rect(110, 100, 20, 10)},
+      {true, false, Rect(70, 100, 20, 10)},
+      {false, true, Rect(110, 90, 20, 10)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "flip " << c.flipX << c.flipY);
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(kRed, 4, 2));
+    sprite->setCanvas({20, 10}, {12, 3});
+    sprite->setFlippedX(c.flipX);
+    sprite->setFlippedY(c.flipY);
+    sprite->setScale(5);
+    sprite->setPosition(100, 100);
+    runEmptyScene()->addChild(sprite);
+    EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+    EXPECT_EQ(sprite->boundingBox(), Rect(50, 75, 100, 50));
+    RefPtr<Image> shot(drawFrameAndShoot());
+    for (int x = 52; x < 150; x += 4) {
+      for (int y = 77; y < 125; y += 4) {
+        const bool inside = c.red.containsPoint(Vec2(x, y));
+        EXPECT_EQ(pixelAtGl(*shot, x, y).r, inside ? 255 : 0) << x << ", " << y;
+      }
+    }
+  }
+  Sprite* replaced = Sprite::createWithTexture(solidTexture(kRed, 4, 2));
+  replaced->setCanvas({20, 10}, {12, 3});
+  replaced->setTextureRect(Rect(0, 0, 2, 2));
+  EXPECT_EQ(replaced->contentSize(), Size(2, 2));
+}
+
 TEST_F(RenderTest, FramesDrawWithoutGlErrors) {
   Scene* scene = runEmptyScene();
   scene->addChild(solidSprite(kRed, {40, 40}, {100, 100}));

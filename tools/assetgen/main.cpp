@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <ranges>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "art/canvas.h"
 #include "generator.h"
 #include "pictures/app_icon.h"
 #include "pictures/gallery.h"
+#include "toolkit/picture_density.h"
 
 namespace assetgen {
 
@@ -24,17 +28,47 @@ std::vector<Job>& registry() {
 
 namespace {
 
+// The densities the pictures are drawn at, each into its folder of the output.
+struct Density {
+  double pixelsPerUnit;
+  const char* folder;
+};
+constexpr Density kDensities[] = {{1, ""}, {kDensePixelsPerPoint, kDensePictureFolder}};
+
+// A job at one density.
+struct Run {
+  const assetgen::Job* job;
+  Density density;
+};
+
+// Every job at 1x, and every picture job again at each denser density. The longest runs go first, so that
+// every core stays busy to the end: the other files (the voices take longest of all), then the pictures from
+// the densest down.
+std::vector<Run> runsOf(const std::vector<assetgen::Job>& jobs) {
+  std::vector<Run> runs;
+  for (const assetgen::Job& job : jobs)
+    if (job.output == assetgen::Output::Files) runs.push_back({&job, kDensities[0]});
+  for (const Density& density : kDensities | std::views::reverse)
+    for (const assetgen::Job& job : jobs)
+      if (job.output == assetgen::Output::Pictures) runs.push_back({&job, density});
+  return runs;
+}
+
 // Runs every job on all cores; a job that throws fails the whole build.
 bool runAll(const std::filesystem::path& outputDir) {
-  auto& jobs = assetgen::registry();
+  for (const Density& density : kDensities) std::filesystem::create_directories(outputDir / density.folder);
+  const std::vector<Run> runs = runsOf(assetgen::registry());
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   auto worker = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
+    for (size_t i = next++; i < runs.size(); i = next++) {
+      const Run& run = runs[i];
       try {
-        jobs[i].run(outputDir);
+        const assetgen::art::DrawingDensity density(run.density.pixelsPerUnit);
+        run.job->run(outputDir / run.density.folder);
       } catch (const std::exception& error) {
-        std::fprintf(stderr, "assetgen: %s failed: %s\n", jobs[i].name.c_str(), error.what());
+        std::fprintf(stderr, "assetgen: %s at %gx failed: %s\n", run.job->name.c_str(),
+                     run.density.pixelsPerUnit, error.what());
         failed = true;
       }
     }
@@ -80,6 +114,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   if (!runAll(outputDir)) return 1;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::fprintf(stderr, "assetgen: %zu jobs in %.1f s\n", assetgen::registry().size(), took.count());
+  std::fprintf(stderr, "assetgen: %zu jobs in %.1f s (pictures at 1x and %gx)\n", assetgen::registry().size(),
+               took.count(), kDensePixelsPerPoint);
   return 0;
 }

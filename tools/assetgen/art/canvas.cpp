@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -68,6 +69,32 @@ void blurAlpha(cairo_surface_t* surface, double blur) {
   cairo_surface_mark_dirty(surface);
 }
 
+thread_local double t_density = 1;
+
+int pixels(int units, double density) {
+  return static_cast<int>(std::lround(units * density));
+}
+
+// Glyph advances unrounded, so that a text's width does not hang on the pixel grid of a density.
+void unhintMetrics(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+// A context on a 1x surface of its own per thread, for measuring text.
+cairo_t* measuringContext() {
+  thread_local const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context = [] {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    unhintMetrics(cr);
+    return std::unique_ptr<cairo_t, decltype(&cairo_destroy)>(cr, &cairo_destroy);
+  }();
+  return context.get();
+}
+
 void addStops(cairo_pattern_t* pattern, std::initializer_list<ColourStop> stops) {
   for (const auto& stop : stops) {
     cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.colour.r, stop.colour.g, stop.colour.b,
@@ -88,20 +115,46 @@ void setSource(cairo_t* cr, const Rgba& colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
 }
 
+DrawingDensity::DrawingDensity(double pixelsPerUnit) : previous_(t_density) {
+  t_density = pixelsPerUnit;
+}
+
+DrawingDensity::~DrawingDensity() {
+  t_density = previous_;
+}
+
+double DrawingDensity::current() {
+  return t_density;
+}
+
 Canvas::Canvas(int width, int height)
-    : Canvas(width, height, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+    : Canvas(width, height, t_density,
+             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels(width, t_density),
+                                        pixels(height, t_density))) {}
 
 #if CAIRO_HAS_SVG_SURFACE
 Canvas::Canvas(int width, int height, const std::filesystem::path& svgFile)
-    : Canvas(width, height, cairo_svg_surface_create(svgFile.c_str(), width, height)) {
+    : Canvas(width, height, 1, cairo_svg_surface_create(svgFile.c_str(), width, height)) {
   svgFile_ = svgFile;
 }
 #endif
 
-Canvas::Canvas(int width, int height, cairo_surface_t* surface)
-    : width_(width), height_(height), surface_(surface), cr_(cairo_create(surface_)) {
+Canvas::Canvas(int width, int height, double density, cairo_surface_t* surface)
+    : width_(width), height_(height), density_(density), surface_(surface) {
+  // The device scale makes every drawing call, and this canvas used as another's source, work in units.
+  cairo_surface_set_device_scale(surface_, density_, density_);
+  cr_ = cairo_create(surface_);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  unhintMetrics(cr_);
+}
+
+int Canvas::pixelWidth() const {
+  return pixels(width_, density_);
+}
+
+int Canvas::pixelHeight() const {
+  return pixels(height_, density_);
 }
 
 Canvas::~Canvas() {
@@ -128,12 +181,13 @@ void Canvas::saveJpeg(const std::filesystem::path& file, int quality) const {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  std::vector<unsigned char> rgb(static_cast<size_t>(width_) * height_ * 3);
-  for (int y = 0; y < height_; ++y) {
+  const int width = pixelWidth(), height = pixelHeight();
+  std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < width_; ++x) straightRgb(row[x], &rgb[(static_cast<size_t>(y) * width_ + x) * 3]);
+    for (int x = 0; x < width; ++x) straightRgb(row[x], &rgb[(static_cast<size_t>(y) * width + x) * 3]);
   }
-  if (stbi_write_jpg(file.c_str(), width_, height_, 3, rgb.data(), quality) == 0) {
+  if (stbi_write_jpg(file.c_str(), width, height, 3, rgb.data(), quality) == 0) {
     throw std::runtime_error("cannot write " + file.string());
   }
 }
@@ -218,7 +272,8 @@ void Canvas::dropShadow(const std::function<void()>& shape, double dx, double dy
   cairo_get_matrix(cr_, &matrix);
   cairo_new_path(cr_);
 
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight());
+  cairo_surface_set_device_scale(mask, density_, density_);
   cairo_t* mc = cairo_create(mask);
   cairo_translate(mc, dx, dy);
   cairo_transform(mc, &matrix);
@@ -226,7 +281,7 @@ void Canvas::dropShadow(const std::function<void()>& shape, double dx, double dy
   cairo_fill(mc);
   cairo_destroy(mc);
   cairo_path_destroy(path);
-  if (blur > 0) blurAlpha(mask, blur);
+  if (blur > 0) blurAlpha(mask, blur * density_);
 
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
@@ -270,12 +325,11 @@ void Canvas::text(const std::string& text, double x, double y, const TextStyle& 
 }
 
 void Canvas::measure(const std::string& text, double size, double& inkWidth, double& inkHeight) const {
-  cairo_save(cr_);
-  cairo_set_font_face(cr_, gameFont());
-  cairo_set_font_size(cr_, size);
+  cairo_t* cr = measuringContext();
+  cairo_set_font_face(cr, gameFont());
+  cairo_set_font_size(cr, size);
   cairo_text_extents_t ink;
-  cairo_text_extents(cr_, text.c_str(), &ink);
-  cairo_restore(cr_);
+  cairo_text_extents(cr, text.c_str(), &ink);
   inkWidth = ink.width;
   inkHeight = ink.height;
 }

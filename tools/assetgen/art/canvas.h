@@ -10,6 +10,12 @@
 //   c.savePng(dir / "btn_go.png");
 //
 // Every helper is safe to call from several jobs at once: canvases share nothing but the font face.
+//
+// A canvas is drawn in units and has as many pixels a unit as the drawing density of its thread, so one
+// drawing gives the picture at 1x and again, sharper, at 2x; text is measured at 1x, so that sizes worked
+// out from it are the same at every density.
+//   art::DrawingDensity twice(2);
+//   art::Canvas c(200, 120);  // 400 × 240 pixels, drawn in 200 × 120 units
 #pragma once
 
 #include <cairo.h>
@@ -73,8 +79,23 @@ struct TextStyle {
 // centres the letters' own ink (a single letter or digit sits in the middle of its tile).
 enum class VerticalCentre { Word, Ink };
 
+// Pixels a unit for the canvases made on this thread while it lives (1 outside any).
+class DrawingDensity final {
+ public:
+  explicit DrawingDensity(double pixelsPerUnit);
+  ~DrawingDensity();
+  DrawingDensity(const DrawingDensity&) = delete;
+  DrawingDensity& operator=(const DrawingDensity&) = delete;
+
+  static double current();
+
+ private:
+  double previous_;
+};
+
 class Canvas final {
  public:
+  // width × height units, at the thread's drawing density.
   Canvas(int width, int height);
 #if CAIRO_HAS_SVG_SURFACE
   // A canvas that draws as vectors into an SVG file, which saveSvg() completes; shadows go in as embedded
@@ -91,6 +112,12 @@ class Canvas final {
   int height() const {
     return height_;
   }
+  // Pixels a unit, and the surface's size in pixels.
+  double density() const {
+    return density_;
+  }
+  int pixelWidth() const;
+  int pixelHeight() const;
   cairo_t* cr() const {
     return cr_;
   }
@@ -128,16 +155,17 @@ class Canvas final {
             VerticalCentre centre = VerticalCentre::Word);
   // The largest size not above style.size at which the text fits maxWidth x maxHeight (ink, with outline).
   double fitSize(const std::string& text, const TextStyle& style, double maxWidth, double maxHeight) const;
-  // Ink width and height of the text at the given size.
+  // Ink width and height of the text at the given size, as drawn at 1x.
   void measure(const std::string& text, double size, double& inkWidth, double& inkHeight) const;
 
  private:
   void textPath(const std::string& text, double x, double y, double size, VerticalCentre centre);
 
-  Canvas(int width, int height, cairo_surface_t* surface);
+  Canvas(int width, int height, double density, cairo_surface_t* surface);
 
   int width_;
   int height_;
+  double density_;
   std::filesystem::path svgFile_;
   cairo_surface_t* surface_;
   cairo_t* cr_;

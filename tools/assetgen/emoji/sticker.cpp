@@ -13,10 +13,18 @@ constexpr double kRim = 0.035;
 constexpr double kShadowDrop = 0.025;
 constexpr int kStamps = 24;
 
+// A surface of side × side units at the density of the picture it goes into.
+cairo_surface_t* surfaceOf(cairo_format_t format, int side, double density) {
+  const int pixels = static_cast<int>(std::lround(side * density));
+  cairo_surface_t* surface = cairo_image_surface_create(format, pixels, pixels);
+  cairo_surface_set_device_scale(surface, density, density);
+  return surface;
+}
+
 // The art's silhouette grown by `rim`: copies stamped on two rings, so that thin parts (a thread, a
 // stick) are covered without gaps.
-cairo_surface_t* grownSilhouette(cairo_surface_t* art, int side, double rim) {
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, side, side);
+cairo_surface_t* grownSilhouette(cairo_surface_t* art, int side, double density, double rim) {
+  cairo_surface_t* mask = surfaceOf(CAIRO_FORMAT_A8, side, density);
   cairo_t* cr = cairo_create(mask);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
   cairo_mask_surface(cr, art, 0, 0);
@@ -24,7 +32,8 @@ cairo_surface_t* grownSilhouette(cairo_surface_t* art, int side, double rim) {
     const int stamps = radius == rim ? kStamps : kStamps / 2;
     for (int i = 0; i < stamps; ++i) {
       const double angle = 2 * M_PI * i / stamps;
-      // Whole-pixel offsets keep pixman on its fast path; the art's own soft edge keeps the rim smooth.
+      // Whole-unit offsets (whole pixels at any density) keep pixman on its fast path; the art's own soft
+      // edge keeps the rim smooth.
       cairo_mask_surface(cr, art, std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle)));
     }
   }
@@ -40,11 +49,13 @@ void drawSticker(cairo_t* cr, const Art& art, double cx, double cy, double size)
   const int side = static_cast<int>(std::ceil(size));
   const double inset = rim + drop;
 
-  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+  double density = 1, unused = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &density, &unused);
+  cairo_surface_t* picture = surfaceOf(CAIRO_FORMAT_ARGB32, side, density);
   cairo_t* pc = cairo_create(picture);
   drawArt(pc, art, inset, inset - drop / 2, side - 2 * inset);
   cairo_destroy(pc);
-  cairo_surface_t* silhouette = grownSilhouette(picture, side, rim);
+  cairo_surface_t* silhouette = grownSilhouette(picture, side, density, rim);
 
   const double x = std::round(cx - side / 2.0), y = std::round(cy - side / 2.0);
   cairo_save(cr);

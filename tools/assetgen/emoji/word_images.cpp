@@ -114,7 +114,11 @@ engine::Vec2 clearOfPicture(const art::Canvas& canvas, engine::Vec2 word, engine
 void writeBoardWord(const std::filesystem::path& file, std::string_view word, engine::Vec2 at,
                     engine::Vec2 picture) {
   const std::unique_ptr<art::Canvas> plain = drawWord(word, kPhonicsWord);
-  const engine::Vec2 shift = clearOfPicture(*plain, at, picture);
+  // Found on the 1x drawing, so that the image has the same size at every density.
+  const engine::Vec2 shift = [&] {
+    const art::DrawingDensity oneX(1);
+    return clearOfPicture(*drawWord(word, kPhonicsWord), at, picture);
+  }();
   if (shift == engine::Vec2{}) {
     plain->savePng(file);
     return;

@@ -205,7 +205,8 @@ void writeFonts(const std::filesystem::path& dir) {
   writeDescription(ft, glyphs, pageHeight, dir / kBitmapFont);
 }
 
-const Registration fonts{"fonts", writeFonts};
+// The bitmap font's page stays at 1x: its glyph boxes are given in its pixels.
+const Registration fonts{"fonts", writeFonts, Output::Files};
 
 }  // namespace
 

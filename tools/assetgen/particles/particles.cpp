@@ -339,15 +339,19 @@ void smoke(const std::filesystem::path& file) {
   c.savePng(file);
 }
 
-void writeParticles(const std::filesystem::path& dir) {
+void writeTextures(const std::filesystem::path& dir) {
   bubble(dir / "particle_bubble.png");
   star(dir / "particle_star.png");
   confetti(dir / "particle_confetti.png");
   smoke(dir / "particle_smoke.png");
+}
+
+void writeDescriptions(const std::filesystem::path& dir) {
   for (const Emitter& emitter : kEmitters) writePlist(emitter, dir / emitter.file);
 }
 
-const Registration particles{"particles", writeParticles};
+const Registration kTextures{"particle textures", writeTextures};
+const Registration kDescriptions{"particle descriptions", writeDescriptions, Output::Files};
 
 }  // namespace
 

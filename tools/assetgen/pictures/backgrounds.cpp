@@ -5,6 +5,7 @@
 #include "generator.h"
 #include "pictures/mascot.h"
 #include "pictures/scenery.h"
+#include "tracing/stroke_paths.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -60,7 +61,7 @@ void classroom(Canvas& c, const Rgba& wall, const Rgba& stripe, std::initializer
   window(c, 30, 200, 120, 190);
   window(c, W - 150, 200, 120, 190);
   bunting(c, 24, 40, flags);
-  floorBoards(c, 712);
+  floorBoards(c, H - tracing::kFloorHeight);
 }
 
 void tracingCapital(Canvas& c) {

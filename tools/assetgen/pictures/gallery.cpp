@@ -1,5 +1,5 @@
-// A gallery of every generated picture but the tracing ones, to judge the artwork one picture at a time;
-// the screens themselves are shot by the game (the contact_sheets tool).
+// A gallery of every generated picture, to judge the artwork one picture at a time: the tracing ones as each
+// letter and number looks finished; the screens themselves are shot by the game (the contact_sheets tool).
 #include "pictures/gallery.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/canvas.h"
@@ -57,6 +58,19 @@ bool isTracingPicture(const std::string& name) {
   return false;
 }
 
+// Paints a picture in the middle of the square cell at (x, y), shrunk to fit it (grown too, when asked).
+void paintInCell(art::Canvas& c, cairo_surface_t* picture, double x, double y, double cell, bool grow) {
+  const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  const double fit = (cell - 10) / std::max(w, h);
+  const double k = grow ? fit : std::min(1.0, fit);
+  cairo_save(c.cr());
+  cairo_translate(c.cr(), x + (cell - w * k) / 2, y + (cell - h * k) / 2);
+  cairo_scale(c.cr(), k, k);
+  cairo_set_source_surface(c.cr(), picture, 0, 0);
+  cairo_paint(c.cr());
+  cairo_restore(c.cr());
+}
+
 // Every picture in the folder but the tracing ones, on a checkerboard, 8 to a row, with its name.
 void gallery(const std::filesystem::path& resources, const std::filesystem::path& outputDir) {
   std::vector<std::filesystem::path> files;
@@ -81,14 +95,8 @@ void gallery(const std::filesystem::path& resources, const std::filesystem::path
       const double x = (slot % kColumns) * kCell, y = (slot / kColumns) * (kCell + 20);
       Surface s = loadPicture(files[i]);
       if (s == nullptr) continue;
+      paintInCell(c, s.get(), x, y, kCell, false);
       const double w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
-      const double k = std::min(1.0, (kCell - 10) / std::max(w, h));
-      cairo_save(c.cr());
-      cairo_translate(c.cr(), x + (kCell - w * k) / 2, y + (kCell - h * k) / 2);
-      cairo_scale(c.cr(), k, k);
-      cairo_set_source_surface(c.cr(), s.get(), 0, 0);
-      cairo_paint(c.cr());
-      cairo_restore(c.cr());
       const std::string caption = files[i].filename().string() + " " + std::to_string(static_cast<int>(w)) +
                                   "x" + std::to_string(static_cast<int>(h));
       c.text(caption, x + kCell / 2.0, y + kCell + 8, {.size = 12, .fill = art::palette::ink});
@@ -97,11 +105,38 @@ void gallery(const std::filesystem::path& resources, const std::filesystem::path
   }
 }
 
+// Every letter and number as it looks finished, its outline under all its segments, 8 to a row, one page a
+// kind, so that joints and holes can be judged side by side.
+void tracingGallery(const std::filesystem::path& resources, const std::filesystem::path& outputDir) {
+  constexpr std::pair<tracing::Kind, const char*> kPages[] = {
+      {tracing::Kind::Capital, "tracing_capitals.png"},
+      {tracing::Kind::Small, "tracing_small_letters.png"},
+      {tracing::Kind::Number, "tracing_numbers.png"}};
+  constexpr int kCell = 220, kColumns = 8;
+  for (const auto& [kind, page] : kPages) {
+    const int items = tracing::itemCount(kind);
+    art::Canvas c(kCell * kColumns, kCell * ((items + kColumns - 1) / kColumns));
+    c.roundedRect(0, 0, c.width(), c.height(), 0);
+    c.fill(art::hex(0xfff3d1));
+    for (int item = 1; item <= items; ++item) {
+      std::vector<std::string> files{tracing::outlineFile(kind, item)};
+      for (int k = 1; k <= tracing::segmentTotal(kind, item); ++k)
+        files.push_back(tracing::segmentFile(kind, item, k));
+      const double x = ((item - 1) % kColumns) * kCell, y = ((item - 1) / kColumns) * kCell;
+      for (const std::string& file : files)
+        if (const Surface picture = loadPicture(resources / file))
+          paintInCell(c, picture.get(), x, y, kCell, true);
+    }
+    c.savePng(outputDir / page);
+  }
+}
+
 }  // namespace
 
 int writeGallery(const std::filesystem::path& resources, const std::filesystem::path& outputDir) {
   std::filesystem::create_directories(outputDir);
   gallery(resources, outputDir);
+  tracingGallery(resources, outputDir);
   std::fprintf(stderr, "gallery written to %s\n", outputDir.c_str());
   return 0;
 }

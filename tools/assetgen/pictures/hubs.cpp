@@ -143,10 +143,12 @@ static_assert(std::size(kNumberHubButtons) == std::size(kNumberHubPictures));
 
 // Sizes follow each hub's grid: the top hub's columns are 330 apart with the caption 126 below the picture,
 // and its outer captions reach within 114 of the screen's edge; the letter hub's 337 apart with 120; the
-// number hub's 460 apart with 170 between picture and caption.
+// number hub's 460 apart with 170 between picture and caption. The top hub's captions are the letter and
+// number hubs' banners too: on the letter hub "Letters" hangs 110 above the middle card's centre, so the
+// card and the ribbon are short enough to leave a gap between them.
 constexpr HubArt kHubs[] = {
-    {kTopHub, 200, 180, 226, 66, kTopHubButtons},
-    {kLetterHub, 250, 160, 290, 66, kLetterHubButtons},
+    {kTopHub, 200, 180, 226, 62, kTopHubButtons},
+    {kLetterHub, 250, 150, 290, 66, kLetterHubButtons},
     {kNumberHub, 260, 210, 320, 72, kNumberHubButtons},
 };
 

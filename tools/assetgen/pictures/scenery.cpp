@@ -212,15 +212,17 @@ void window(Canvas& c, double x, double y, double w, double h) {
 }
 
 void floorBoards(Canvas& c, double top) {
+  constexpr double kSkirting = 16;
   const Span span = across(c);
-  cairo_rectangle(c.cr(), span.left, top, span.width(), c.height() - top);
+  const double boards = top + kSkirting;
+  cairo_rectangle(c.cr(), span.left, boards, span.width(), c.height() - boards);
   soft(c, art::hex(0xd9a066), 3);
-  for (double y = top + 28; y < c.height(); y += 28) {
+  for (double y = boards + 28; y < c.height(); y += 28) {
     cairo_move_to(c.cr(), span.left, y);
     cairo_line_to(c.cr(), span.right, y);
   }
   c.outline(art::hex(0xbf8550), 2);
-  cairo_rectangle(c.cr(), span.left, top - 16, span.width(), 16);
+  cairo_rectangle(c.cr(), span.left, top, span.width(), kSkirting);
   soft(c, palette::woodDark, 2);
 }
 

@@ -58,6 +58,7 @@ void stars(Canvas& c, double y0, double y1, int count, const Rgba& colour, uint3
 void bubbles(Canvas& c, int count, uint32_t seed);
 // A window in a wall with a bit of sky, a hill and a cloud behind it.
 void window(Canvas& c, double x, double y, double w, double h);
+// A wooden floor from `top` (its skirting board) down to the bottom edge.
 void floorBoards(Canvas& c, double top);
 void fence(Canvas& c, double y, double height, const Rgba& colour);
 void bigLeaf(Canvas& c, double x, double y, double length, double angleDegrees, const Rgba& colour);

@@ -270,7 +270,7 @@ void writeEffects(const std::filesystem::path& dir) {
   }
 }
 
-const Registration effects{"sound effects", writeEffects};
+const Registration effects{"sound effects", writeEffects, Output::Files};
 
 }  // namespace
 

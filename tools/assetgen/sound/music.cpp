@@ -132,7 +132,7 @@ void writeMusic(const std::filesystem::path& dir) {
   writeMp3(clip, kKbps, dir / "bgm.mp3");
 }
 
-const Registration music{"background music", writeMusic};
+const Registration music{"background music", writeMusic, Output::Files};
 
 }  // namespace
 

@@ -146,10 +146,14 @@ void writeGroup(Group group, const std::filesystem::path& dir) {
   }
 }
 
-const Registration letters{"voices: letter names", [](const auto& dir) { writeGroup(letterNames, dir); }};
-const Registration words{"voices: picture words", [](const auto& dir) { writeGroup(pictureWords, dir); }};
-const Registration numbers{"voices: numbers", [](const auto& dir) { writeGroup(numberWords, dir); }};
-const Registration praise{"voices: praise", [](const auto& dir) { writeGroup(praiseWords, dir); }};
+const Registration letters{"voices: letter names", [](const auto& dir) { writeGroup(letterNames, dir); },
+                           Output::Files};
+const Registration words{"voices: picture words", [](const auto& dir) { writeGroup(pictureWords, dir); },
+                         Output::Files};
+const Registration numbers{"voices: numbers", [](const auto& dir) { writeGroup(numberWords, dir); },
+                           Output::Files};
+const Registration praise{"voices: praise", [](const auto& dir) { writeGroup(praiseWords, dir); },
+                          Output::Files};
 
 }  // namespace
 

@@ -12,9 +12,15 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr int kSide = 380;
+// The hand is drawn at kScale of the size its parts are given in: it then reaches 94 design units below
+// its fingertip, which keeps it inside the window on the lowest point of any letter (small i's foot, 100
+// above the bottom edge).
+constexpr double kScale = 0.56;
+constexpr int kSide = 200;
 constexpr double kTilt = -28;  // degrees; the finger points up and to the left
-constexpr double kOutline = 5;
+// Line widths are given at the picture's own size, as the letters' outlines.
+constexpr double kOutline = 4 / kScale;
+constexpr double kCrease = 3 / kScale;
 constexpr art::Rgba kSkin = art::hex(0xffd2a6);
 constexpr art::Rgba kSkinShade = art::hex(0xeea878);
 constexpr art::Rgba kNail = art::hex(0xffeee6);
@@ -37,6 +43,7 @@ void drawHand(art::Canvas& c) {
   cairo_save(cr);
   cairo_translate(cr, kSide / 2.0, kSide / 2.0);
   cairo_rotate(cr, kTilt * M_PI / 180);
+  cairo_scale(cr, kScale, kScale);
   // The centre falls just inside the tip, on the pad of the finger.
   cairo_translate(cr, 0, -12);
 
@@ -50,7 +57,7 @@ void drawHand(art::Canvas& c) {
         fist();
         finger();
       },
-      5, 7, 10, art::hex(0x000000, 0.25));
+      4, 5, 7, art::hex(0x000000, 0.25));
   part(c, sleeve, palette::blue);
   rounded(c, -26, 147, 62, 157, 5);
   c.fill(art::lighter(palette::blue, 0.35));
@@ -59,7 +66,7 @@ void drawHand(art::Canvas& c) {
   for (const double y : {82.0, 104.0}) {
     cairo_move_to(cr, 66, y);
     cairo_curve_to(cr, 52, y - 4, 34, y - 3, 24, y);
-    c.outline(palette::ink, 4);
+    c.outline(palette::ink, kCrease);
   }
   part(c, finger, kSkin);
   part(c, thumb, kSkin);
@@ -68,7 +75,7 @@ void drawHand(art::Canvas& c) {
   c.fill(kNail);
   cairo_move_to(cr, -8, 66);
   cairo_line_to(cr, 8, 66);
-  c.outline(kSkinShade, 4);
+  c.outline(kSkinShade, kCrease);
   cairo_restore(cr);
 }
 

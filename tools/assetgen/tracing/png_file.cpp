@@ -3,7 +3,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -101,22 +103,67 @@ void filterRow(const Bytes& row, const Bytes& above, Bytes& best, Bytes& trial) 
   keep(filterWith(4, row, above, span, trial, paeth));
 }
 
-}  // namespace
+// The canvas's pixels, premultiplied ARGB in native order, row by row.
+struct Pixels {
+  const unsigned char* data;
+  int stride;
+  const uint32_t* row(int y) const {
+    return reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+  }
+};
 
-void savePng(const art::Canvas& canvas, const std::filesystem::path& file) {
+Pixels pixelsOf(const art::Canvas& canvas) {
   cairo_surface_t* surface = canvas.surface();
   cairo_surface_flush(surface);
-  const int width = canvas.width();
-  const int height = canvas.height();
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  return {cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface)};
+}
+
+}  // namespace
+
+UnitBox inkBox(const art::Canvas& canvas, int margin) {
+  const Pixels pixels = pixelsOf(canvas);
+  const int pixelWidth = canvas.pixelWidth(), pixelHeight = canvas.pixelHeight();
+  int left = pixelWidth, right = -1, top = pixelHeight, bottom = -1;
+  for (int y = 0; y < pixelHeight; ++y) {
+    const uint32_t* row = pixels.row(y);
+    for (int x = 0; x < pixelWidth; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  // Whole units round every inked pixel.
+  const double density = canvas.density();
+  const auto down = [density](int pixel) { return static_cast<int>(std::floor(pixel / density)); };
+  const auto up = [density](int pixel) { return static_cast<int>(std::ceil((pixel + 1) / density)) - 1; };
+  const int leftUnit = std::max(0, down(left) - margin);
+  const int topUnit = std::max(0, down(top) - margin);
+  const int rightUnit = std::min(canvas.width() - 1, up(right) + margin);
+  const int bottomUnit = std::min(canvas.height() - 1, up(bottom) + margin);
+  return {leftUnit, topUnit, rightUnit - leftUnit + 1, bottomUnit - topUnit + 1};
+}
+
+void savePng(const art::Canvas& canvas, const std::filesystem::path& file) {
+  savePng(canvas, {0, 0, canvas.width(), canvas.height()}, file);
+}
+
+void savePng(const art::Canvas& canvas, UnitBox box, const std::filesystem::path& file) {
+  const Pixels pixels = pixelsOf(canvas);
+  const auto pixelsFor = [&canvas](int units) {
+    return static_cast<int>(std::lround(units * canvas.density()));
+  };
+  const int left = pixelsFor(box.left), top = pixelsFor(box.top);
+  const int width = pixelsFor(box.width), height = pixelsFor(box.height);
 
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   Bytes raw;
   raw.reserve((rowBytes + 1) * height);
   Bytes row(rowBytes), above(rowBytes, 0), best(rowBytes + 1), trial(rowBytes + 1);
   for (int y = 0; y < height; ++y) {
-    straightRow(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride), width, row.data());
+    straightRow(pixels.row(top + y) + left, width, row.data());
     filterRow(row, above, best, trial);
     raw.insert(raw.end(), best.begin(), best.end());
     above.swap(row);

@@ -16,9 +16,12 @@ namespace palette = art::palette;
 // Light margin between a segment's edge and the outline's border, the border itself, and the shadow's
 // reach beyond it, in design units.
 constexpr double kMargin = 5;
-constexpr double kBorder = 5;
+constexpr double kBorder = tracing::kOutlineRim - kMargin;
 constexpr Vec kShadowOffset{3, -5};
 constexpr double kShadowSoftness = 8;
+// A stroke that ends beside another runs on until it overlaps that one's ink by this share of the pen.
+constexpr double kJoinOverlap = 0.75;
+constexpr double kSeamOverlap = 3;
 
 constexpr art::Rgba kLight = art::hex(0xfffdf6);
 
@@ -77,6 +80,30 @@ void paintStroke(cairo_t* cr, const Polyline& line, double width) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
+}
+
+// The point of a line nearest to another point, how far that is, and how far along the line it lies.
+struct Nearest {
+  Vec point;
+  double distance = 0;
+  double along = 0;
+};
+
+Nearest nearestPoint(const Polyline& line, Vec p) {
+  Nearest best{line.front(), distance(line.front(), p), 0};
+  double walked = 0;
+  for (size_t i = 1; i < line.size(); ++i) {
+    const Vec a = line[i - 1], b = line[i];
+    const double step = distance(a, b);
+    const double t =
+        step > 0
+            ? std::clamp(((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / (step * step), 0.0, 1.0)
+            : 0;
+    const Vec q = lerp(a, b, t);
+    if (const double d = distance(q, p); d < best.distance) best = {q, d, walked + step * t};
+    walked += step;
+  }
+  return best;
 }
 
 // The point at a distance along the line.
@@ -184,18 +211,6 @@ Polyline slice(const Polyline& line, double from, double to) {
   return out;
 }
 
-double penWidth(tracing::Kind kind) {
-  switch (kind) {
-    case tracing::Kind::Capital:
-      return 58;
-    case tracing::Kind::Small:
-      return 50;
-    case tracing::Kind::Number:
-      return 54;
-  }
-  return 54;
-}
-
 Vec Frame::toPixel(Vec design) const {
   return {design.x - tracing::kPictureCentre.x + width / 2.0,
           height / 2.0 - (design.y - tracing::kPictureCentre.y)};
@@ -206,9 +221,10 @@ void Frame::apply(cairo_t* cr) const {
   cairo_scale(cr, 1, -1);
 }
 
-ItemArt::ItemArt(tracing::Kind kind, int item) : kind_(kind), pen_(penWidth(kind)) {
+ItemArt::ItemArt(tracing::Kind kind, int item) : kind_(kind), pen_(tracing::penWidth(kind)) {
   for (const tracing::StrokePath path : tracing::strokePaths(kind, item))
     strokes_.push_back(smoothStroke(path));
+  findJoints();
   // The shadow reaches furthest: half the pen, the margin, the border, its offset and its soft edge.
   const double reach = pen_ / 2 + kMargin + kBorder +
                        std::max(std::fabs(kShadowOffset.x), std::fabs(kShadowOffset.y)) +
@@ -225,12 +241,46 @@ ItemArt::ItemArt(tracing::Kind kind, int item) : kind_(kind), pen_(penWidth(kind
   frame_.height = 2 * static_cast<int>(std::ceil(halfHeight));
 }
 
+void ItemArt::findJoints() {
+  const double reach = pen_ + 2 * tracing::kOutlineRim;
+  // An end this near another stroke's middle already runs into its ink.
+  const double overlap = kJoinOverlap * pen_;
+  for (size_t i = 0; i < strokes_.size(); ++i) {
+    const Polyline& line = strokes_[i];
+    for (const bool atStart : {true, false}) {
+      const Vec end = atStart ? line.front() : line.back();
+      const double along = atStart ? 0 : length(line);
+      const bool inAnotherStroke = std::ranges::any_of(strokes_, [&](const Polyline& other) {
+        return &other != &line && nearestPoint(other, end).distance <= overlap;
+      });
+      for (size_t j = 0; j < strokes_.size(); ++j) {
+        if (j == i) continue;
+        const Polyline& other = strokes_[j];
+        // Of two ends that meet, the earlier stroke's runs on to the other, which fills the corner they make,
+        // but only where the later one's ink does not lie: there a touch covers the later stroke alone.
+        const Vec otherEnd =
+            distance(other.front(), end) < distance(other.back(), end) ? other.front() : other.back();
+        if (distance(otherEnd, end) < reach) {
+          if (i < j) joints_.push_back({end, otherEnd, static_cast<int>(i), along, static_cast<int>(j)});
+          continue;
+        }
+        // An end that stops beside another stroke runs on into it, unless it already lies in some stroke.
+        const Nearest meets = nearestPoint(other, end);
+        if (inAnotherStroke || meets.distance >= reach) continue;
+        joints_.push_back(
+            {end, lerp(meets.point, end, overlap / meets.distance), static_cast<int>(i), along});
+      }
+    }
+  }
+}
+
 art::Rgba ItemArt::strokeColour(int stroke) {
   return kStrokeColours[static_cast<size_t>(stroke - 1) % kStrokeColours.size()];
 }
 
 void ItemArt::strokeAll(cairo_t* cr, double width) const {
   for (const auto& stroke : strokes_) paintStroke(cr, stroke, width);
+  for (const Joint& joint : joints_) paintStroke(cr, {joint.from, joint.to}, width);
 }
 
 void ItemArt::drawOutline(art::Canvas& canvas) const {
@@ -318,6 +368,22 @@ void ItemArt::drawSegment(art::Canvas& canvas, int stroke, int piece, int pieces
   cairo_push_group(cr);
   art::setSource(cr, palette::white);
   paintStroke(cr, part, pen_);
+  // The piece where a joint lies paints its bridge, leaving out the ink of a stroke it runs on to.
+  const double from = total * piece / pieces, to = total * (piece + 1) / pieces;
+  for (const Joint& joint : joints_) {
+    const bool here = joint.along >= from && (joint.along < to || piece == pieces - 1);
+    if (joint.stroke != stroke - 1 || !here) continue;
+    cairo_push_group(cr);
+    paintStroke(cr, {joint.from, joint.to}, pen_);
+    if (joint.under >= 0) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      // A little narrower than that ink, so that no seam shows where the two edges meet.
+      paintStroke(cr, strokes_[static_cast<size_t>(joint.under)], pen_ - kSeamOverlap);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+  }
   cairo_pattern_t* body = cairo_pop_group(cr);
   art::setSource(cr, strokeColour(stroke));
   cairo_mask(cr, body);

@@ -28,9 +28,6 @@ double length(const Polyline& line);
 // The part of the line between two distances from its start.
 Polyline slice(const Polyline& line, double from, double to);
 
-// How broad the ink of an item's strokes is, in design units.
-double penWidth(tracing::Kind kind);
-
 // The canvas of one item: its size and the mapping from design coordinates to its pixels.
 struct Frame {
   int width = 0;
@@ -60,11 +57,23 @@ class ItemArt final {
   static art::Rgba strokeColour(int stroke);
 
  private:
+  // Where an end of one stroke comes so near another stroke that their outlines would touch, the stroke
+  // runs on from that end into the other's ink, so that the two make one shape. Its piece `along` its length
+  // paints the bridge, without the ink of stroke `under`, which is drawn over it.
+  struct Joint {
+    Vec from;
+    Vec to;
+    int stroke;  // 0-based
+    double along;
+    int under = -1;
+  };
+  void findJoints();
   void strokeAll(cairo_t* cr, double width) const;
 
   tracing::Kind kind_;
   double pen_;
   std::vector<Polyline> strokes_;
+  std::vector<Joint> joints_;
   Frame frame_;
 };
 

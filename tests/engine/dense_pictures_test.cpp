@@ -1,0 +1,116 @@
+// The dense picture set: taken above its threshold, the usual picture where it has none, the same size in
+// points either way, and the same part of a picture shown by a texture rectangle.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/file_utils.h"
+#include "engine/render/image.h"
+#include "engine/scene/sprite.h"
+#include "tests/engine/drawing.h"
+
+namespace engine::test {
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+
+class DensePicturesTest : public DirectorTest {
+ protected:
+  void SetUp() override {
+    DirectorTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("plumvale_dense_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_ / "2x");
+    setResourceRoot(folder_.string());
+    // 6 × 4 points: at 1x all blue; at 2x red on the left half, green on the right.
+    savePicture("pair.png", 6, 4, [](int) { return kBlue; });
+    savePicture("2x/pair.png", 12, 8, [](int x) { return x < 6 ? kRed : kGreen; });
+    savePicture("alone.png", 6, 4, [](int) { return kBlue; });
+  }
+  void TearDown() override {
+    TextureCache::instance().setDenseSet({});
+    TextureCache::instance().clear();
+    std::filesystem::remove_all(folder_);
+    DirectorTest::TearDown();
+  }
+
+  template <class ColourOfColumn>
+  void savePicture(const std::string& name, int width, int height, ColourOfColumn colourOf) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Color4B c = colourOf(x);
+        pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+      }
+    Image image;
+    image.initWithPixels(width, height, std::move(pixels), true);
+    ASSERT_TRUE(image.saveToPng((folder_ / name).string()));
+  }
+
+  // The screen enlarges pictures `factor` times; the set is for more than 1.3.
+  void screenEnlargesBy(float factor) {
+    screen_ = factor;
+    TextureCache::instance().setDenseSet({"2x", 2, 1.3f, [this] { return screen_; }});
+  }
+
+  std::filesystem::path folder_;
+  float screen_ = 1;
+};
+
+TEST_F(DensePicturesTest, TheDenseSetIsTakenAboveItsThresholdAndKeepsTheSizeInPoints) {
+  struct Case {
+    float factor;
+    const char* file;
+    int pixelWidth;
+  };
+  constexpr Case kCases[] = {
+      {1.0f, "pair.png", 6},  {1.3f, "pair.png", 6},  // not above the threshold
+      {1.4f, "pair.png", 12},                         // a 1080p screen
+      {2.0f, "pair.png", 12},                         // a HiDPI laptop
+      {2.0f, "alone.png", 6},                         // none in the dense set: the usual one
+  };
+  for (const Case& c : kCases) {
+    TextureCache::instance().clear();
+    screenEnlargesBy(c.factor);
+    Sprite* sprite = Sprite::create(c.file);
+    ASSERT_NE(sprite->texture(), nullptr) << c.factor << " " << c.file;
+    EXPECT_EQ(sprite->texture()->pixelWidth(), c.pixelWidth) << c.factor << " " << c.file;
+    EXPECT_EQ(sprite->contentSize(), Size(6, 4)) << c.factor << " " << c.file;
+    EXPECT_EQ(sprite->textureFile(), c.file);
+    EXPECT_EQ(TextureCache::instance().fileOf(sprite->texture()), c.file);
+  }
+  EXPECT_EQ(takeWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(DensePicturesTest, AWindowThatGrowsTakesTheDenseSetForTheNextPicturesAndBackAgain) {
+  screenEnlargesBy(1);
+  Texture* usual = TextureCache::instance().addImage("pair.png");
+  screenEnlargesBy(1.4f);
+  Texture* dense = TextureCache::instance().addImage("pair.png");
+  ASSERT_NE(dense, usual);
+  EXPECT_EQ(dense->pixelWidth(), 12);
+  EXPECT_EQ(TextureCache::instance().addImage("pair.png"), dense);
+  screenEnlargesBy(1);
+  EXPECT_EQ(TextureCache::instance().addImage("pair.png"), usual);
+}
+
+TEST_F(DensePicturesTest, ATextureRectangleIsInPointsAtEveryDensity) {
+  screenEnlargesBy(2);
+  Texture* texture = TextureCache::instance().addImage("pair.png");
+  Sprite* right = Sprite::createWithTexture(texture, Rect(3, 0, 3, 4));
+  EXPECT_EQ(right->contentSize(), Size(3, 4));
+  right->setScale(10);
+  right->setPosition(100, 100);
+  runEmptyScene()->addChild(right);
+  RefPtr<Image> shot(drawFrameAndShoot());
+  EXPECT_EQ(pixelAtGl(*shot, 90, 90), kGreen);
+  EXPECT_EQ(pixelAtGl(*shot, 110, 110), kGreen);
+}
+
+}  // namespace
+}  // namespace engine::test
