@@ -1,5 +1,6 @@
 // Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish, the
-// texture memory it holds, resident memory over a tour of every screen and over ten visits to capital M.
+// texture memory it holds, resident memory over a tour of every screen, after a traced finish and over ten
+// visits to capital M.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
 
@@ -147,6 +149,34 @@ void BM_MemoryTour(benchmark::State& state) {
   engine::Director::instance().reset();
 }
 BENCHMARK(BM_MemoryTour)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The menu, capital M traced to its finish (pixel hit tests, the blurred backdrop, the voices) and the menu
+// again, at 1920 × 1080: what a finished screen leaves behind once it has gone.
+void BM_MemoryAfterAFinish(benchmark::State& state) {
+  constexpr int kMovesPerSegment = 8;
+  constexpr int kFinishFrames = 4 * 60;
+  openWindow(1920, 1080);
+  const ScreenVisit letterM = kScreens[6];
+  for (auto _ : state) {
+    visit(kScreens[0]);
+    const double menuFirst = residentMegabytes();
+    const double texturesFirst = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+    visit(letterM);
+    for (int s = 1; s <= tracing::strokeCount(tracing::Kind::Capital, kLetterM); ++s)
+      tracing::test::drag(
+          tracing::test::strokeTouches(tracing::Kind::Capital, kLetterM, s, kMovesPerSegment));
+    for (int i = 0; i < kFinishFrames; ++i) engine::Director::instance().drawFrame(1.0 / 60);
+    const double finished = residentMegabytes();
+    visit(kScreens[0]);
+    state.counters["menu_first_mb"] = menuFirst;
+    state.counters["finished_mb"] = finished;
+    state.counters["menu_after_mb"] = residentMegabytes();
+    state.counters["menu_first_texture_mb"] = texturesFirst;
+    state.counters["menu_after_texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+  }
+  engine::Director::instance().reset();
+}
+BENCHMARK(BM_MemoryAfterAFinish)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Capital M ten times in a row, each visit a new scene, at 1920 × 1080.
 void BM_TenVisitsToM(benchmark::State& state) {

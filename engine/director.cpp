@@ -15,12 +15,15 @@
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/view.h"
+#include "engine/render/bitmap_font.h"
 #include "engine/render/debug_text.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/truetype_font.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -214,10 +217,16 @@ void Director::drawFrame(double dt) {
     view_->present();
   }
   ReleasePool::instance().drain();
-  if (std::exchange(sceneEnded_, false)) {
-    Renderer::instance().forgetLastFrame();
-    TextureCache::instance().removeUnusedTextures();
-  }
+  if (std::exchange(sceneEnded_, false)) releaseWhatScenesLeft();
+}
+
+void Director::releaseWhatScenesLeft() {
+  // The last frame's quads hold their pictures; then fonts, as a bitmap font holds its page pictures.
+  Renderer::instance().forgetLastFrame();
+  BitmapFont::removeUnusedFonts();
+  TrueTypeFont::removeUnusedFonts();
+  TextureCache::instance().removeUnusedTextures();
+  returnFreeMemory();
 }
 
 void Director::deliverInput() {

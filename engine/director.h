@@ -146,6 +146,8 @@ class Director final : public WindowMetrics {
   void queueStage(Scene* shown, Size stage);
   void queueStats();
   void endScene(Scene* scene);
+  // Once a scene has gone: the fonts and pictures nothing uses any more, and the heap's free pages.
+  void releaseWhatScenesLeft();
 
   View* view_ = nullptr;
   Presentation presentation_;

@@ -78,11 +78,19 @@ bool isCharacter(std::optional<float> id) {
   return id && *id >= 0 && *id <= kLargestCharacter;
 }
 
+ResourceCache<BitmapFont>& cache() {
+  static ResourceCache<BitmapFont> fonts("bitmap font");
+  return fonts;
+}
+
 }  // namespace
 
 BitmapFont* BitmapFont::load(const std::string& file) {
-  static ResourceCache<BitmapFont> fonts("bitmap font");
-  return fonts.get(file, [&file] { return make<BitmapFont>(file); });
+  return cache().get(file, [&file] { return make<BitmapFont>(file); });
+}
+
+void BitmapFont::removeUnusedFonts() {
+  cache().dropUnused();
 }
 
 bool BitmapFont::init(const std::string& file) {

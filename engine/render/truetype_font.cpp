@@ -57,11 +57,19 @@ int pixels(FT_Pos position) {
   return static_cast<int>(std::lround(static_cast<double>(position) / 64));
 }
 
+ResourceCache<TrueTypeFont>& cache() {
+  static ResourceCache<TrueTypeFont> fonts("font");
+  return fonts;
+}
+
 }  // namespace
 
 TrueTypeFont* TrueTypeFont::load(const std::string& file) {
-  static ResourceCache<TrueTypeFont> fonts("font");
-  return fonts.get(file, [&file] { return make<TrueTypeFont>(file); });
+  return cache().get(file, [&file] { return make<TrueTypeFont>(file); });
+}
+
+void TrueTypeFont::removeUnusedFonts() {
+  cache().dropUnused();
 }
 
 bool TrueTypeFont::init(const std::string& file) {

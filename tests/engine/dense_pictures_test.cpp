@@ -1,15 +1,17 @@
 // The dense picture set: taken above its threshold, the usual picture where it has none, the same size in
-// points either way, and the same part of a picture shown by a texture rectangle.
+// points either way, and the same part of a picture shown by a texture rectangle or a bitmap font's glyph.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/file_utils.h"
 #include "engine/render/image.h"
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/drawing.h"
 
@@ -110,6 +112,28 @@ TEST_F(DensePicturesTest, ATextureRectangleIsInPointsAtEveryDensity) {
   RefPtr<Image> shot(drawFrameAndShoot());
   EXPECT_EQ(pixelAtGl(*shot, 90, 90), kGreen);
   EXPECT_EQ(pixelAtGl(*shot, 110, 110), kGreen);
+}
+
+TEST_F(DensePicturesTest, ABitmapFontOnADensePageDrawsTheGlyphsOfItsDescription) {
+  // The page is red on its left half and green on its right at both densities; 'A' is the green half.
+  savePicture("page.png", 4, 2, [](int x) { return x < 2 ? kRed : kGreen; });
+  savePicture("2x/page.png", 8, 4, [](int x) { return x < 4 ? kRed : kGreen; });
+  std::ofstream(folder_ / "dense.fnt")
+      << "info face=\"Test\" size=2\n"
+         "common lineHeight=2 base=2 scaleW=4 scaleH=2 pages=1\n"
+         "page id=0 file=\"page.png\"\n"
+         "chars count=1\n"
+         "char id=65 x=2 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=2\n";
+  screenEnlargesBy(2);
+  Label* label = Label::createWithBMFont("dense.fnt", "A");
+  EXPECT_EQ(label->contentSize(), Size(2, 2));
+  label->setScale(10);
+  label->setPosition(100, 100);
+  runEmptyScene()->addChild(label);
+  RefPtr<Image> shot(drawFrameAndShoot());
+  EXPECT_EQ(pixelAtGl(*shot, 92, 92), kGreen);
+  EXPECT_EQ(pixelAtGl(*shot, 108, 108), kGreen);
+  EXPECT_EQ(takeWarnings(), std::vector<std::string>{});
 }
 
 }  // namespace

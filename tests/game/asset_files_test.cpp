@@ -1,7 +1,6 @@
 // The generated resources folder against the game's file names: every name is there and every file loads.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -42,24 +41,16 @@ std::vector<fs::path> filesEndingIn(std::initializer_list<const char*> extension
   return files;
 }
 
-// Appends the first group of every match of `pattern` in the file.
-void collectNames(const fs::path& file, const std::regex& pattern, std::vector<std::string>& names) {
-  const std::string text = contentOf(file);
-  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
-    names.push_back((*match)[1]);
-}
-
-std::vector<std::string> fontPages() {
-  std::vector<std::string> pages;
-  collectNames(kResources / "font.fnt", std::regex(R"re(page id=\d+ file="([^"]*)")re"), pages);
-  return pages;
-}
-
 // The files that other files name: the particle descriptions' textures and the bitmap font's pages.
 std::vector<std::string> namesInsideFiles() {
-  std::vector<std::string> names = fontPages();
+  std::vector<std::string> names;
+  const auto collect = [&](const std::string& text, const std::regex& pattern) {
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+      names.push_back((*match)[1]);
+  };
   const std::regex texture(R"(<key>textureFileName</key>\s*<string>([^<]*)</string>)");
-  for (const fs::path& plist : filesEndingIn({".plist"})) collectNames(plist, texture, names);
+  for (const fs::path& plist : filesEndingIn({".plist"})) collect(contentOf(plist), texture);
+  collect(contentOf(kResources / "font.fnt"), std::regex(R"re(page id=\d+ file="([^"]*)")re"));
   return names;
 }
 
@@ -81,16 +72,13 @@ TEST(AssetFiles, EveryPictureDecodes) {
   }
 }
 
-// The dense set holds every picture but the bitmap font's pages, at exactly twice the pixels (so the same
-// size in points, down to the last row), and nothing else.
+// The dense set holds every picture at exactly twice the pixels (so the same size in points, down to the
+// last row), and nothing else.
 TEST(AssetFiles, EveryPictureHasADenseTwinOfTwiceItsSize) {
   const fs::path dense = kResources / kDensePictureFolder;
-  const std::vector<std::string> pages = fontPages();
-  ASSERT_FALSE(pages.empty());
   std::set<std::string> expected;
   for (const fs::path& picture : filesEndingIn({".png", ".jpg"})) {
     const std::string name = picture.filename().string();
-    if (std::find(pages.begin(), pages.end(), name) != pages.end()) continue;
     expected.insert(name);
     engine::Image usual, twin;
     ASSERT_TRUE(usual.initWithFile(picture.string()));

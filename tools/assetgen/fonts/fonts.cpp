@@ -48,18 +48,20 @@ struct Glyph {
   int x = 0, y = 0;
 };
 
+// The font at `density` pixels a unit of the page: letters and outlines that much larger.
 struct FreeType {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
-  FreeType() {
+  explicit FreeType(double density) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
     if (FT_New_Face(library, kSourceFont, 0, &face) != 0) {
       throw std::runtime_error(std::string("cannot open font ") + kSourceFont);
     }
-    FT_Set_Pixel_Sizes(face, 0, kPixelSize);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::lround(kPixelSize * density)));
     FT_Stroker_New(library, &stroker);
-    FT_Stroker_Set(stroker, kOutline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, std::lround(kOutline * density * 64), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
   }
   ~FreeType() {
     FT_Stroker_Done(stroker);
@@ -119,31 +121,57 @@ int pack(std::vector<Glyph>& glyphs) {
   return height;
 }
 
-// White fill over the dark outline, written as premultiplied ARGB into the page.
-void drawPage(const std::vector<Glyph>& glyphs, art::Canvas& page) {
+std::vector<Glyph> loadGlyphs(const FreeType& ft) {
+  std::vector<Glyph> glyphs;
+  for (char32_t id = kFirstChar; id <= kLastChar; ++id) glyphs.push_back(loadGlyph(ft, id));
+  return glyphs;
+}
+
+// A rectangle of the page's pixels, right and bottom exclusive.
+struct Cell {
+  int left, top, right, bottom;
+};
+
+// White fill over the dark outline, written as premultiplied ARGB into the page with the outline's top-left
+// pixel at (x, y), inside the cell.
+void drawGlyph(const Glyph& glyph, int x, int y, Cell cell, unsigned char* data, int stride) {
+  const art::Rgba edgeColour = art::palette::ink;
+  const int fillX = glyph.fill.left - glyph.edge.left;
+  const int fillY = glyph.edge.top - glyph.fill.top;
+  for (int row = std::max(0, cell.top - y); row < std::min(glyph.edge.rows, cell.bottom - y); ++row) {
+    auto* pixels = reinterpret_cast<uint32_t*>(data + (y + row) * stride) + x;
+    for (int col = std::max(0, cell.left - x); col < std::min(glyph.edge.width, cell.right - x); ++col) {
+      const double edge = glyph.edge.coverage[row * glyph.edge.width + col] / 255.0;
+      const int fx = col - fillX, fy = row - fillY;
+      const bool inFill = fx >= 0 && fy >= 0 && fx < glyph.fill.width && fy < glyph.fill.rows;
+      const double fill = inFill ? glyph.fill.coverage[fy * glyph.fill.width + fx] / 255.0 : 0.0;
+      const double alpha = fill + edge * (1 - fill);
+      auto channel = [&](double edgeValue) {
+        return static_cast<uint32_t>(std::lround(255 * (fill + edgeValue * edge * (1 - fill))));
+      };
+      pixels[col] = static_cast<uint32_t>(std::lround(255 * alpha)) << 24 | channel(edgeColour.r) << 16 |
+                    channel(edgeColour.g) << 8 | channel(edgeColour.b);
+    }
+  }
+}
+
+// Every glyph in its cell of the 1x layout. On a denser page each is drawn from the font at that density,
+// its pen where the 1x glyph's pen is, and kept to its cell, whose place the description gives in units.
+void drawPage(const std::vector<Glyph>& layout, const std::vector<Glyph>& drawn, art::Canvas& page) {
   cairo_surface_t* surface = page.surface();
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const art::Rgba edgeColour = art::palette::ink;
-  for (const Glyph& glyph : glyphs) {
-    const int fillX = glyph.fill.left - glyph.edge.left;
-    const int fillY = glyph.edge.top - glyph.fill.top;
-    for (int row = 0; row < glyph.edge.rows; ++row) {
-      auto* pixels = reinterpret_cast<uint32_t*>(data + (glyph.y + row) * stride) + glyph.x;
-      for (int col = 0; col < glyph.edge.width; ++col) {
-        const double edge = glyph.edge.coverage[row * glyph.edge.width + col] / 255.0;
-        const int fx = col - fillX, fy = row - fillY;
-        const bool inFill = fx >= 0 && fy >= 0 && fx < glyph.fill.width && fy < glyph.fill.rows;
-        const double fill = inFill ? glyph.fill.coverage[fy * glyph.fill.width + fx] / 255.0 : 0.0;
-        const double alpha = fill + edge * (1 - fill);
-        auto channel = [&](double edgeValue) {
-          return static_cast<uint32_t>(std::lround(255 * (fill + edgeValue * edge * (1 - fill))));
-        };
-        pixels[col] = static_cast<uint32_t>(std::lround(255 * alpha)) << 24 | channel(edgeColour.r) << 16 |
-                      channel(edgeColour.g) << 8 | channel(edgeColour.b);
-      }
-    }
+  const double density = page.density();
+  const auto pixels = [density](int units) { return static_cast<int>(std::lround(units * density)); };
+  for (size_t i = 0; i < layout.size(); ++i) {
+    const Glyph& cell = layout[i];
+    const Glyph& glyph = drawn[i];
+    const int penX = pixels(cell.x - cell.edge.left), penY = pixels(cell.y + cell.edge.top);
+    drawGlyph(
+        glyph, penX + glyph.edge.left, penY - glyph.edge.top,
+        {pixels(cell.x), pixels(cell.y), pixels(cell.x + cell.edge.width), pixels(cell.y + cell.edge.rows)},
+        data, stride);
   }
   cairo_surface_mark_dirty(surface);
 }
@@ -193,20 +221,35 @@ void writeDescription(const FreeType& ft, const std::vector<Glyph>& glyphs, int 
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-void writeFonts(const std::filesystem::path& dir) {
-  std::filesystem::copy_file(kSourceFont, dir / kGameFont, std::filesystem::copy_options::overwrite_existing);
-  const FreeType ft;
+// The glyphs as the description places them: the 1x font packed on the page.
+struct Layout {
   std::vector<Glyph> glyphs;
-  for (char32_t id = kFirstChar; id <= kLastChar; ++id) glyphs.push_back(loadGlyph(ft, id));
-  const int pageHeight = pack(glyphs);
-  art::Canvas page(kPageWidth, pageHeight);
-  drawPage(glyphs, page);
-  page.savePng(dir / kBitmapPage);
-  writeDescription(ft, glyphs, pageHeight, dir / kBitmapFont);
+  int pageHeight;
+};
+
+Layout layoutOf(const FreeType& ft) {
+  Layout layout{loadGlyphs(ft), 0};
+  layout.pageHeight = pack(layout.glyphs);
+  return layout;
 }
 
-// The bitmap font's page stays at 1x: its glyph boxes are given in its pixels.
-const Registration fonts{"fonts", writeFonts, Output::Files};
+void writeFonts(const std::filesystem::path& dir) {
+  std::filesystem::copy_file(kSourceFont, dir / kGameFont, std::filesystem::copy_options::overwrite_existing);
+  const FreeType ft(1);
+  const Layout layout = layoutOf(ft);
+  writeDescription(ft, layout.glyphs, layout.pageHeight, dir / kBitmapFont);
+}
+
+void writePage(const std::filesystem::path& dir) {
+  const Layout layout = layoutOf(FreeType(1));
+  art::Canvas page(kPageWidth, layout.pageHeight);
+  const double density = page.density();
+  drawPage(layout.glyphs, density == 1 ? layout.glyphs : loadGlyphs(FreeType(density)), page);
+  page.savePng(dir / kBitmapPage);
+}
+
+const Registration kFonts{"fonts", writeFonts, Output::Files};
+const Registration kPage{"bitmap font page", writePage};
 
 }  // namespace
 
