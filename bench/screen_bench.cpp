@@ -1,11 +1,13 @@
 // Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish, the
-// texture memory it holds, resident memory over a tour of every screen and over ten visits to capital M.
+// texture memory it holds, resident memory over a tour of every screen, after a traced finish and over ten
+// visits to capital M.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
 
@@ -65,6 +68,13 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
+// The software rasteriser's worker threads as the environment sets them (LP_NUM_THREADS; -1: its default,
+// one a core).
+double rasteriserThreads() {
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  return threads ? std::atof(threads) : -1;
+}
+
 // The window at its size, with the picture set the game would take there.
 void openWindow(int width, int height) {
   engine::setResourceRoot(PLUMVALE_RESOURCES);
@@ -97,11 +107,17 @@ void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
     return;
   }
   engine::Director& director = engine::Director::instance();
+  engine::Renderer& renderer = engine::Renderer::instance();
+  const uint64_t drawnBefore = renderer.drawnPixelCount();
   for (auto _ : state) {
     director.drawFrame(1.0 / 60);
-    engine::Renderer::instance().finish();
+    renderer.finish();
   }
   state.counters["texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+  // Of the window's pixels, the share a frame cleared and drew again.
+  state.counters["drawn_share"] = static_cast<double>(renderer.drawnPixelCount() - drawnBefore) /
+                                  static_cast<double>(state.iterations() * state.range(0) * state.range(1));
+  state.counters["lp_threads"] = rasteriserThreads();
   director.reset();
 }
 
@@ -133,6 +149,34 @@ void BM_MemoryTour(benchmark::State& state) {
   engine::Director::instance().reset();
 }
 BENCHMARK(BM_MemoryTour)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The menu, capital M traced to its finish (pixel hit tests, the blurred backdrop, the voices) and the menu
+// again, at 1920 × 1080: what a finished screen leaves behind once it has gone.
+void BM_MemoryAfterAFinish(benchmark::State& state) {
+  constexpr int kMovesPerSegment = 8;
+  constexpr int kFinishFrames = 4 * 60;
+  openWindow(1920, 1080);
+  const ScreenVisit letterM = kScreens[6];
+  for (auto _ : state) {
+    visit(kScreens[0]);
+    const double menuFirst = residentMegabytes();
+    const double texturesFirst = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+    visit(letterM);
+    for (int s = 1; s <= tracing::strokeCount(tracing::Kind::Capital, kLetterM); ++s)
+      tracing::test::drag(
+          tracing::test::strokeTouches(tracing::Kind::Capital, kLetterM, s, kMovesPerSegment));
+    for (int i = 0; i < kFinishFrames; ++i) engine::Director::instance().drawFrame(1.0 / 60);
+    const double finished = residentMegabytes();
+    visit(kScreens[0]);
+    state.counters["menu_first_mb"] = menuFirst;
+    state.counters["finished_mb"] = finished;
+    state.counters["menu_after_mb"] = residentMegabytes();
+    state.counters["menu_first_texture_mb"] = texturesFirst;
+    state.counters["menu_after_texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+  }
+  engine::Director::instance().reset();
+}
+BENCHMARK(BM_MemoryAfterAFinish)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Capital M ten times in a row, each visit a new scene, at 1920 × 1080.
 void BM_TenVisitsToM(benchmark::State& state) {

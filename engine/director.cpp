@@ -15,12 +15,15 @@
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/view.h"
+#include "engine/render/bitmap_font.h"
 #include "engine/render/debug_text.h"
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/truetype_font.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -210,11 +213,20 @@ void Director::drawFrame(double dt) {
   Scheduler::instance().update(static_cast<float>(dt));
   advanceFade(dt);
   if (view_) {
-    drawPresentation(view_->framebuffer(), view_->sizeInPixels(), displayStats_);
+    drawPresentation(view_->framebuffer(), view_->sizeInPixels(), displayStats_, view_->keepsFrameContent());
     view_->present();
   }
   ReleasePool::instance().drain();
-  if (std::exchange(sceneEnded_, false)) TextureCache::instance().removeUnusedTextures();
+  if (std::exchange(sceneEnded_, false)) releaseWhatScenesLeft();
+}
+
+void Director::releaseWhatScenesLeft() {
+  // The last frame's quads hold their pictures; then fonts, as a bitmap font holds its page pictures.
+  Renderer::instance().forgetLastFrame();
+  BitmapFont::removeUnusedFonts();
+  TrueTypeFont::removeUnusedFonts();
+  TextureCache::instance().removeUnusedTextures();
+  returnFreeMemory();
 }
 
 void Director::deliverInput() {
@@ -227,10 +239,11 @@ void Director::deliverInput() {
   }
 }
 
-void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats) {
+void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats, bool keepsContent) {
   Renderer& renderer = Renderer::instance();
   const Color3B margin = presentation_.margin;
-  renderer.beginFrame(framebuffer, pixels, {margin.r / 255.0f, margin.g / 255.0f, margin.b / 255.0f, 1});
+  renderer.beginFrame(framebuffer, pixels, {margin.r / 255.0f, margin.g / 255.0f, margin.b / 255.0f, 1},
+                      keepsContent);
   Scene* shown = shownScene();
   const Size stage = shown ? shown->contentSize() : winSize();
   // Whole pixels, so that a stage that fills the window is drawn one pixel for one.
@@ -295,7 +308,7 @@ Image* Director::screenshot() {
   if (!target) return nullptr;
   drawPresentation(target->framebuffer(),
                    {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
-                   false);
+                   false, false);
   return target->readImage();
 }
 
@@ -328,6 +341,7 @@ void Director::reset() {
   gameTime_ = 0;
   frames_ = 0;
   EventLog::instance().setTimeSource([this] { return gameTime_; });
+  Renderer::instance().forgetLastFrame();
   ReleasePool::instance().drain();
 }
 

@@ -3,9 +3,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -13,25 +10,11 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/platform/memory.h"
 #include "engine/render/image.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
-
-namespace {
-
-// Pictures, read-backs and the software rasteriser's copies are megabytes each and live for one screen.
-// glibc would keep such blocks in its heap once one has been freed, so that resident memory only ever
-// grows; a fixed threshold maps every one of them on its own and gives it back when it is freed.
-constexpr int kLargeBlockBytes = 256 * 1024;
-
-void returnLargeBlocksToTheSystem() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
-
-}  // namespace
 
 struct Window::State {
   SDL_Window* window = nullptr;
@@ -42,6 +25,8 @@ struct Window::State {
   Size pointSize;
   GLuint framebuffer = 0;
   GLuint colorTexture = 0;
+  // Allocated since the last frame was presented: it holds no frame yet.
+  bool freshFramebuffer = true;
   std::unordered_map<SDL_FingerID, int> fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -62,6 +47,7 @@ struct Window::State {
 
 bool Window::State::allocateHeadlessFramebuffer() {
   const Size pixels = headlessPixels();
+  freshFramebuffer = true;
   if (!framebuffer) {
     glGenFramebuffers(1, &framebuffer);
     glGenTextures(1, &colorTexture);
@@ -80,7 +66,7 @@ bool Window::State::allocateHeadlessFramebuffer() {
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
-  returnLargeBlocksToTheSystem();
+  mapLargeBlocksAlone();
   if (options.headless) {
     // Only when the host has not chosen already: it may want another driver for a test.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -176,10 +162,15 @@ unsigned Window::framebuffer() const {
 void Window::present() {
   // Nothing shows a headless frame, so nothing would make the software rasteriser draw it: without the
   // flush every frame of a run waits, binned, for the context's end, and leaving takes as long as the run.
-  if (state_->headless)
+  if (state_->headless) {
     glFlush();
-  else
+    state_->freshFramebuffer = false;
+  } else
     SDL_GL_SwapWindow(state_->window);
+}
+
+bool Window::keepsFrameContent() const {
+  return state_->headless && !state_->freshFramebuffer;
 }
 
 bool Window::isHeadless() const {

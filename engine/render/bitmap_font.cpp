@@ -78,7 +78,7 @@ bool isCharacter(std::optional<float> id) {
   return id && *id >= 0 && *id <= kLargestCharacter;
 }
 
-ResourceCache<BitmapFont>& loadedBitmapFonts() {
+ResourceCache<BitmapFont>& cache() {
   static ResourceCache<BitmapFont> fonts("bitmap font");
   return fonts;
 }
@@ -86,11 +86,15 @@ ResourceCache<BitmapFont>& loadedBitmapFonts() {
 }  // namespace
 
 BitmapFont* BitmapFont::load(const std::string& file) {
-  return loadedBitmapFonts().get(file, [&file] { return make<BitmapFont>(file); });
+  return cache().get(file, [&file] { return make<BitmapFont>(file); });
+}
+
+void BitmapFont::removeUnusedFonts() {
+  cache().dropUnused();
 }
 
 void BitmapFont::clearCache() {
-  loadedBitmapFonts().clear();
+  cache().clear();
 }
 
 bool BitmapFont::init(const std::string& file) {

@@ -29,6 +29,9 @@ struct BitmapGlyph {
 class BitmapFont final : public Ref {
  public:
   static BitmapFont* load(const std::string& file);
+  // Releases the fonts, with their page pictures, that no label uses any more: the director calls it once
+  // a scene has gone.
+  static void removeUnusedFonts();
   // Forgets the loaded fonts and the files that failed: the next load reads the file again.
   static void clearCache();
 

@@ -57,7 +57,7 @@ int pixels(FT_Pos position) {
   return static_cast<int>(std::lround(static_cast<double>(position) / 64));
 }
 
-ResourceCache<TrueTypeFont>& loadedTrueTypeFonts() {
+ResourceCache<TrueTypeFont>& cache() {
   static ResourceCache<TrueTypeFont> fonts("font");
   return fonts;
 }
@@ -65,11 +65,15 @@ ResourceCache<TrueTypeFont>& loadedTrueTypeFonts() {
 }  // namespace
 
 TrueTypeFont* TrueTypeFont::load(const std::string& file) {
-  return loadedTrueTypeFonts().get(file, [&file] { return make<TrueTypeFont>(file); });
+  return cache().get(file, [&file] { return make<TrueTypeFont>(file); });
+}
+
+void TrueTypeFont::removeUnusedFonts() {
+  cache().dropUnused();
 }
 
 void TrueTypeFont::clearCache() {
-  loadedTrueTypeFonts().clear();
+  cache().clear();
 }
 
 bool TrueTypeFont::init(const std::string& file) {

@@ -23,6 +23,8 @@ class TrueTypeFont final : public Ref {
  public:
   // The font of a file among the resources, loaded on first use.
   static TrueTypeFont* load(const std::string& file);
+  // Releases the fonts that no label uses any more: the director calls it once a scene has gone.
+  static void removeUnusedFonts();
   // Forgets the loaded fonts and the files that failed: the next load reads the file again.
   static void clearCache();
 

@@ -45,6 +45,10 @@ void PixelCollision::destroyInstance() {
   s_instance.reset();
 }
 
+void PixelCollision::releaseTarget() {
+  if (s_instance) s_instance->target_.reset();
+}
+
 PixelCollision::PixelCollision(Token)
     : program_(engine::GLProgram::createWithFiles(kVertexShaderFile, kFragmentShaderFile)) {
   windowTarget();

@@ -28,6 +28,8 @@ class PixelCollision {
   // The one instance, made on first use (the shader program and the window-sized target).
   static PixelCollision* getInstance();
   static void destroyInstance();
+  // Lets the window-sized target go with the screen that tested on it; the next test makes a new one.
+  static void releaseTarget();
 
   // Whether `point`, in the space of the sprite's parent, lies on a pixel the sprite draws with red in it.
   // The sprite must have a parent; it keeps its position, program and blending. A point outside the

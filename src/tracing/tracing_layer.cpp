@@ -89,6 +89,11 @@ void TracingLayer::placeStrokes(bool allGuides) {
   }
 }
 
+void TracingLayer::onExit() {
+  ScreenFrame::onExit();
+  PixelCollision::releaseTarget();
+}
+
 void TracingLayer::trace(engine::Vec2 point) {
   const int total = tracing::segmentTotal(table_.kind, item_);
   // One pixel test per segment covered, and one for the first that is not.

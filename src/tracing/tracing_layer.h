@@ -48,6 +48,8 @@ class TracingLayer : public ScreenFrame {
   // Segment and guide-line slots; slot 0 stays empty. Every item fits many times over.
   static constexpr int kSlots = 100;
 
+  // The pixel hit test's window-sized target serves this screen's touches only: it goes with the screen.
+  void onExit() override;
   void onTouchMoved(engine::Touch* touch) override;
   // Lifting the finger lets the next covered segment sound at once.
   void onTouchEnded(engine::Touch* touch) override;

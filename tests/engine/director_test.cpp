@@ -1,11 +1,12 @@
 // The director: scene switches between frames, the fade's timing and picture, input during it, the frame
-// loop.
+// loop, and what a gone scene leaves behind.
 #include <gtest/gtest.h>
 
 #include "engine/action/interval_actions.h"
 #include "engine/base/clock.h"
 #include "engine/base/event_log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "tests/engine/drawing.h"
 
@@ -167,6 +168,25 @@ TEST_F(DirectorFadeTest, CutWithoutFadeSwitchesAtTheNextFrame) {
 }
 
 using DirectorLoopTest = DirectorTest;
+
+TEST_F(DirectorLoopTest, AGoneSceneTakesItsPicturesAndFontsWithIt) {
+  Director& director = Director::instance();
+  Texture::white();
+  director.runWithScene(Scene::create());
+  runFrames(1);
+  const size_t before = Texture::liveBytes();
+  Scene* shown = Scene::create();
+  shown->addChild(Sprite::create("bg.jpg"));
+  shown->addChild(Label::createWithBMFont("font.fnt", "Apple"));
+  shown->addChild(Label::createWithTTF("Apple", "aachenb.ttf", 40));
+  director.replaceScene(shown, 0);
+  runFrames(1);
+  ASSERT_GT(Texture::liveBytes(), before);
+  director.replaceScene(Scene::create(), 0);
+  runFrames(2);
+  EXPECT_EQ(Texture::liveBytes(), before);
+  EXPECT_TRUE(takeWarnings().empty());
+}
 
 TEST_F(DirectorLoopTest, StoppedLoopUpdatesAndDrawsNothing) {
   Director& director = Director::instance();

@@ -1,12 +1,14 @@
 // The tracing rule at its edges: only the next segment counts, joints, lifting the finger, the drawing
-// sound's pace, the finish that nothing repeats, and the guards and exits.
+// sound's pace, the finish that nothing repeats, the guards and exits, and nothing kept once a screen goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
+#include "toolkit/pixel_collision.h"
 #include "tracing/abc_selection.h"
 #include "tracing/letter_tracing.h"
 #include "tracing/number_selection.h"
@@ -49,6 +51,27 @@ TEST_F(TracingRule, OnlyTheNextSegmentCounts) {
   drag(back);
   EXPECT_EQ(a->nextSegment(), 11);
   EXPECT_EQ(eventsOf("log").size(), logged);
+}
+
+TEST_F(TracingRule, AScreenThatHasGoneTakesItsPicturesAndTheHitTestsTargetWithIt) {
+  engine::Director& director = engine::Director::instance();
+  PixelCollision::destroyInstance();
+  engine::Texture::white();
+  director.runWithScene(engine::Scene::create());
+  runFrames(2);
+  const size_t before = engine::Texture::liveBytes();
+  for (const Kind kind : {Kind::Capital, Kind::Number}) {
+    whichNumber = 13;
+    director.replaceScene(sceneOf(kind), 0);
+    runFrames(2);
+    const TracingLayer* layer = runningLayer<TracingLayer>();
+    ASSERT_NE(layer, nullptr);
+    drag(strokeTouches(kind, 13, 1, 3));
+    EXPECT_GT(layer->nextSegment(), 1);
+    director.replaceScene(engine::Scene::create(), 0);
+    runFrames(2);
+    EXPECT_EQ(engine::Texture::liveBytes(), before);
+  }
 }
 
 TEST_F(TracingRule, AJointCoversBothSegmentsAndLiftingKeepsTheProgress) {
