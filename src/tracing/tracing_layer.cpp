@@ -15,7 +15,7 @@
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
-#include "tracing/segment_offsets.h"
+#include "tracing/picture_offsets.h"
 #include "tracing/tracing_files.h"
 
 namespace {
@@ -32,20 +32,20 @@ void logSegment(int segment) {
   engine::EventLog::instance().record("log", {{"text", std::to_string(segment)}});
 }
 
-tracing::SegmentOffsets readSegmentOffsets(tracing::Kind kind, int item) {
-  const std::string file = tracing::segmentOffsetsFile(kind, item);
+tracing::PictureOffsets readPictureOffsets(tracing::Kind kind, int item) {
+  const std::string file = tracing::pictureOffsetsFile(kind, item);
   const std::optional<std::string> text = engine::readFile(file);
-  if (!text) engine::warn("cannot read segment offsets '" + file + "'");
-  return tracing::SegmentOffsets::parse(text.value_or(""));
+  if (!text) engine::warn("cannot read picture offsets '" + file + "'");
+  return tracing::PictureOffsets::parse(text.value_or(""));
 }
 
-// A segment's picture holds only its ink: the sprite stands for the whole canvas, so that it lies on the
-// outline and guide lines as they do. A picture the table does not know is shown as it is.
-void placeOnCanvas(engine::Sprite* segment, const tracing::SegmentOffsets& offsets, const std::string& file) {
+// A segment's or guide line's picture holds only its ink: the sprite stands for the whole canvas, so that
+// it lies on the outline as the picture was drawn. A picture the table does not know is shown as it is.
+void placeOnCanvas(engine::Sprite* sprite, const tracing::PictureOffsets& offsets, const std::string& file) {
   const auto found = offsets.pictures.find(file);
   if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return;
-  segment->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
-                     {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
+  sprite->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
+                    {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ bool TracingLayer::initScreen() {
 void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
-  const tracing::SegmentOffsets offsets = readSegmentOffsets(table_.kind, item_);
+  const tracing::PictureOffsets offsets = readPictureOffsets(table_.kind, item_);
   for (int k = 1; k <= total && k < kSlots; ++k) {
     const std::string file = tracing::segmentFile(table_.kind, item_, k);
     segments_[k] = createSprite(this, file, centre, 0, kHiddenZOrder);
@@ -72,7 +72,9 @@ void TracingLayer::placeStrokes(bool allGuides) {
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
-    guides_[s] = createSprite(this, tracing::guideFile(table_.kind, item_, s), centre, 0, 0);
+    const std::string file = tracing::guideFile(table_.kind, item_, s);
+    guides_[s] = createSprite(this, file, centre, 0, 0);
+    placeOnCanvas(guides_[s], offsets, file);
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
