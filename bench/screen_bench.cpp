@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,13 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
+// The software rasteriser's worker threads as the environment sets them (LP_NUM_THREADS; -1: its default,
+// one a core).
+double rasteriserThreads() {
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  return threads ? std::atof(threads) : -1;
+}
+
 // The window at its size, with the picture set the game would take there.
 void openWindow(int width, int height) {
   engine::setResourceRoot(PLUMVALE_RESOURCES);
@@ -99,11 +107,17 @@ void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
     return;
   }
   engine::Director& director = engine::Director::instance();
+  engine::Renderer& renderer = engine::Renderer::instance();
+  const uint64_t drawnBefore = renderer.drawnPixelCount();
   for (auto _ : state) {
     director.drawFrame(1.0 / 60);
-    engine::Renderer::instance().finish();
+    renderer.finish();
   }
   state.counters["texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+  // Of the window's pixels, the share a frame cleared and drew again.
+  state.counters["drawn_share"] = static_cast<double>(renderer.drawnPixelCount() - drawnBefore) /
+                                  static_cast<double>(state.iterations() * state.range(0) * state.range(1));
+  state.counters["lp_threads"] = rasteriserThreads();
   director.reset();
 }
 

@@ -213,7 +213,7 @@ void Director::drawFrame(double dt) {
   Scheduler::instance().update(static_cast<float>(dt));
   advanceFade(dt);
   if (view_) {
-    drawPresentation(view_->framebuffer(), view_->sizeInPixels(), displayStats_);
+    drawPresentation(view_->framebuffer(), view_->sizeInPixels(), displayStats_, view_->keepsFrameContent());
     view_->present();
   }
   ReleasePool::instance().drain();
@@ -221,7 +221,8 @@ void Director::drawFrame(double dt) {
 }
 
 void Director::releaseWhatScenesLeft() {
-  // Fonts first: a bitmap font holds its page pictures.
+  // The last frame's quads hold their pictures; then fonts, as a bitmap font holds its page pictures.
+  Renderer::instance().forgetLastFrame();
   BitmapFont::removeUnusedFonts();
   TrueTypeFont::removeUnusedFonts();
   TextureCache::instance().removeUnusedTextures();
@@ -238,10 +239,11 @@ void Director::deliverInput() {
   }
 }
 
-void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats) {
+void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats, bool keepsContent) {
   Renderer& renderer = Renderer::instance();
   const Color3B margin = presentation_.margin;
-  renderer.beginFrame(framebuffer, pixels, {margin.r / 255.0f, margin.g / 255.0f, margin.b / 255.0f, 1});
+  renderer.beginFrame(framebuffer, pixels, {margin.r / 255.0f, margin.g / 255.0f, margin.b / 255.0f, 1},
+                      keepsContent);
   Scene* shown = shownScene();
   const Size stage = shown ? shown->contentSize() : winSize();
   // Whole pixels, so that a stage that fills the window is drawn one pixel for one.
@@ -306,7 +308,7 @@ Image* Director::screenshot() {
   if (!target) return nullptr;
   drawPresentation(target->framebuffer(),
                    {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
-                   false);
+                   false, false);
   return target->readImage();
 }
 
@@ -339,6 +341,7 @@ void Director::reset() {
   gameTime_ = 0;
   frames_ = 0;
   EventLog::instance().setTimeSource([this] { return gameTime_; });
+  Renderer::instance().forgetLastFrame();
   ReleasePool::instance().drain();
 }
 

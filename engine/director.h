@@ -135,8 +135,9 @@ class Director final : public WindowMetrics {
   void finishFade();
   void deliverInput();
   void advanceFade(double dt);
-  // Paints the margin and the presented scene into the framebuffer, `pixels` being the window's size.
-  void drawPresentation(unsigned framebuffer, Size pixels, bool stats);
+  // Paints the margin and the presented scene into the framebuffer, `pixels` being the window's size;
+  // `keepsContent`: it still holds the last frame, so only what changed is drawn.
+  void drawPresentation(unsigned framebuffer, Size pixels, bool stats, bool keepsContent);
   // The scene drawn now: the running one, or in a fade's first half the old one.
   Scene* shownScene() const;
   // Where a stage of that size is shown in the window, in points.

@@ -20,6 +20,9 @@ class View {
   }
   // The GL framebuffer a frame is drawn into (0: the window's own).
   virtual unsigned framebuffer() const { return 0; }
+  // The framebuffer still holds the last frame presented, untouched since: the director then draws again
+  // only what changed. A swapped window's back buffer does not.
+  virtual bool keepsFrameContent() const { return false; }
   // Shows the frame just drawn.
   virtual void present() = 0;
 };

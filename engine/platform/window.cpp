@@ -25,6 +25,8 @@ struct Window::State {
   Size pointSize;
   GLuint framebuffer = 0;
   GLuint colorTexture = 0;
+  // Allocated since the last frame was presented: it holds no frame yet.
+  bool freshFramebuffer = true;
   std::unordered_map<SDL_FingerID, int> fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -45,6 +47,7 @@ struct Window::State {
 
 bool Window::State::allocateHeadlessFramebuffer() {
   const Size pixels = headlessPixels();
+  freshFramebuffer = true;
   if (!framebuffer) {
     glGenFramebuffers(1, &framebuffer);
     glGenTextures(1, &colorTexture);
@@ -159,10 +162,15 @@ unsigned Window::framebuffer() const {
 void Window::present() {
   // Nothing shows a headless frame, so nothing would make the software rasteriser draw it: without the
   // flush every frame of a run waits, binned, for the context's end, and leaving takes as long as the run.
-  if (state_->headless)
+  if (state_->headless) {
     glFlush();
-  else
+    state_->freshFramebuffer = false;
+  } else
     SDL_GL_SwapWindow(state_->window);
+}
+
+bool Window::keepsFrameContent() const {
+  return state_->headless && !state_->freshFramebuffer;
 }
 
 bool Window::isHeadless() const {

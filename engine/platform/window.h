@@ -60,6 +60,8 @@ class Window final : public View {
   Size sizeInPoints() const override;
   Size sizeInPixels() const override;
   unsigned framebuffer() const override;
+  // Headless only: the offscreen framebuffer is never swapped.
+  bool keepsFrameContent() const override;
   void present() override;
 
   // Hands SDL's pending events over: touches (left mouse button, fingers) at window points, keys (the back

@@ -68,6 +68,7 @@ class ProgramState final : public Ref {
   void setUniformFloat(const std::string& name, float value) { uniforms_[name] = value; }
   // Same program and same uniform values: quads drawn with either may share one draw call.
   bool sameAs(const ProgramState& other) const;
+  const UniformValues& uniforms() const { return uniforms_; }
   // Uploads the uniform values to the program, which must be in use.
   void applyUniforms() const { program_->applyUniforms(uniforms_); }
 

@@ -13,13 +13,13 @@
 
 namespace engine {
 
-bool RenderTarget::init(int width, int height) {
+bool RenderTarget::init(int width, int height, float pixelsPerPoint) {
   if (width <= 0 || height <= 0) {
     warn("render target of size " + std::to_string(width) + "x" + std::to_string(height));
     return false;
   }
   size_ = Size(static_cast<float>(width), static_cast<float>(height));
-  const float scale = windowMetrics().contentScaleFactor();
+  const float scale = pixelsPerPoint > 0 ? pixelsPerPoint : windowMetrics().contentScaleFactor();
   const int pixelWidth = static_cast<int>(std::lround(width * scale));
   const int pixelHeight = static_cast<int>(std::lround(height * scale));
   texture_ = make<Texture>();
@@ -81,7 +81,7 @@ void RenderTarget::end() {
   Renderer::instance().popGroup();
 }
 
-Image* RenderTarget::readImage() const {
+Image* RenderTarget::readImage(bool upright) const {
   const int width = pixelWidth();
   const int height = pixelHeight();
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
@@ -95,7 +95,7 @@ Image* RenderTarget::readImage() const {
   auto* image = make<Image>();
   image->initWithPixels(width, height, std::move(pixels), true);
   image->setPixelsPerPoint(size_.width > 0 ? static_cast<float>(width) / size_.width : 1);
-  image->flipVertically();
+  if (upright) image->flipVertically();
   return image;
 }
 

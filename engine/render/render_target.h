@@ -26,9 +26,11 @@ class Node;
 
 class RenderTarget final : public Ref {
  public:
-  static RenderTarget* create(int width, int height) { return make<RenderTarget>(width, height); }
-  // Points, scaled by the director's content scale factor at creation.
-  bool init(int width, int height);
+  static RenderTarget* create(int width, int height, float pixelsPerPoint = 0) {
+    return make<RenderTarget>(width, height, pixelsPerPoint);
+  }
+  // Points, with `pixelsPerPoint` pixels a point (0: the director's content scale factor at creation).
+  bool init(int width, int height, float pixelsPerPoint = 0);
 
   // Queues binding the target and clearing it to `clear`. With an `area` (points, target space) only that
   // part is cleared and drawn until end(): a full clear of a large target is the costly part of a pass
@@ -39,8 +41,9 @@ class RenderTarget final : public Ref {
   // Queues restoring the framebuffer, viewport and projection that were current before begin.
   void end();
 
-  // Reads the whole target back, top row first; autoreleased. Run the queue first.
-  Image* readImage() const;
+  // Reads the whole target back, top row first (or as stored, bottom row first, when not `upright`);
+  // autoreleased. Run the queue first.
+  Image* readImage(bool upright = true) const;
   Texture* texture() const { return texture_.get(); }
   Size size() const { return size_; }
   int pixelWidth() const { return texture_ ? texture_->pixelWidth() : 0; }

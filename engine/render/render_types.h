@@ -15,6 +15,7 @@ struct Vertex {
   Vec2 position;
   Color4B color;
   Vec2 texCoord;
+  constexpr bool operator==(const Vertex&) const = default;
 };
 
 // A quad's corners in the order bottom-left, bottom-right, top-left, top-right.

@@ -36,7 +36,7 @@ void Renderer::addEntry(float globalZ, Kind kind, size_t index) {
 void Renderer::addQuad(float globalZ, Texture* texture, ProgramState* state, BlendFunc blend,
                        const Quad& quad) {
   if (!texture || !state) return;
-  pending_.quads.push_back({texture, state, blend, quad});
+  pending_.quads.push_back({texture, state, blend, quad, paintsOver(texture, state, blend, quad)});
   addEntry(globalZ, Kind::Quad, pending_.quads.size() - 1);
 }
 
@@ -80,11 +80,63 @@ void Renderer::executeNow() {
   Pending pending = std::exchange(pending_, Pending{});
   executing_ = true;
   prepareGl();
-  runQueue(pending, 0);
+  if (inFrame_) {
+    drawFrame(pending);
+  } else {
+    // Drawn into whatever is bound: maybe a frame's framebuffer, whose pixels are then no longer the last
+    // frame's.
+    if (!pending.queues[0].empty()) damage_.forget();
+    runQueue(pending, 0);
+  }
   flushBatch();
   applyColorMask({});
   executing_ = false;
+  inFrame_ = false;
   checkGlError("drawing the render queue");
+}
+
+void Renderer::drawFrame(Pending& pending) {
+  const Rect whole{0, 0, frame_.pixels.width, frame_.pixels.height};
+  const std::optional<std::vector<Rect>> regions =
+      frame_.keepsContent ? changedRegions(pending) : std::optional<std::vector<Rect>>{};
+  if (!regions) {
+    clearFrame(whole);
+    runQueue(pending, 0);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& region : *regions) {
+    glScissor(static_cast<GLint>(region.minX()), static_cast<GLint>(region.minY()),
+              static_cast<GLsizei>(region.size.width), static_cast<GLsizei>(region.size.height));
+    clearFrame(region);
+    runQueue(pending, 0);
+    flushBatch();
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+std::optional<std::vector<Rect>> Renderer::changedRegions(Pending& pending) {
+  std::vector<Entry>& entries = pending.queues[0];
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; });
+  const auto [hiddenBegin, hiddenEnd] = hiddenEntries(pending, 0);
+  std::vector<const QuadCommand*> quads;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    // What a custom command or a group does to the framebuffer cannot be compared.
+    if (entries[i].kind != Kind::Quad) {
+      damage_.forget();
+      return std::nullopt;
+    }
+    if (i < hiddenBegin || i >= hiddenEnd) quads.push_back(&pending.quads[entries[i].index]);
+  }
+  return damage_.compare({frame_.framebuffer, frame_.pixels, viewport_, viewports_.front(), frame_.clear},
+                         quads);
+}
+
+void Renderer::clearFrame(Rect region) {
+  glClearColor(frame_.clear.r, frame_.clear.g, frame_.clear.b, frame_.clear.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  drawnPixels_ += static_cast<uint64_t>(region.size.width * region.size.height);
 }
 
 void Renderer::runQueue(Pending& pending, uint32_t queue) {
@@ -136,13 +188,18 @@ std::pair<size_t, size_t> Renderer::hiddenEntries(const Pending& pending, uint32
   return {0, 0};
 }
 
-bool Renderer::coversViewport(const QuadCommand& quad) const {
-  const bool replaces =
-      quad.blend.destination == BlendFactor::OneMinusSourceAlpha &&
-      (quad.blend.source == BlendFactor::One || quad.blend.source == BlendFactor::SourceAlpha);
-  if (!replaces || !quad.texture->isOpaque() || quad.state->program() != GLProgram::standard()) return false;
-  for (const Vertex& corner : quad.quad)
+bool Renderer::paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
+                          const Quad& quad) {
+  const bool over = blend.destination == BlendFactor::OneMinusSourceAlpha &&
+                    (blend.source == BlendFactor::One || blend.source == BlendFactor::SourceAlpha);
+  if (!over || !texture->isOpaque() || state->program() != GLProgram::standard()) return false;
+  for (const Vertex& corner : quad)
     if (corner.color.a != 255) return false;
+  return true;
+}
+
+bool Renderer::coversViewport(const QuadCommand& quad) const {
+  if (!quad.paintsOver) return false;
   const auto& [bottomLeft, bottomRight, topLeft, topRight] = quad.quad;
   const bool upright =
       bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y &&
@@ -160,7 +217,7 @@ bool Renderer::joinsBatch(const QuadCommand& quad) const {
   if (batch_.empty()) return true;
   const QuadCommand& first = *batch_.front();
   return first.texture.get() == quad.texture.get() && first.blend == quad.blend &&
-         first.state->sameAs(*quad.state);
+         first.paintsOver == quad.paintsOver && first.state->sameAs(*quad.state);
 }
 
 void Renderer::flushBatch() {
@@ -176,6 +233,15 @@ void Renderer::flushBatch() {
   if (boundTexture_ != first.texture->id()) {
     glBindTexture(GL_TEXTURE_2D, first.texture->id());
     boundTexture_ = first.texture->id();
+  }
+  // Blending an opaque picture over what is there gives the picture itself: the rasteriser need not
+  // read what is underneath.
+  if (blending_ == first.paintsOver) {
+    if (first.paintsOver)
+      glDisable(GL_BLEND);
+    else
+      glEnable(GL_BLEND);
+    blending_ = !first.paintsOver;
   }
   if (boundBlend_ != first.blend) {
     glBlendFunc(static_cast<GLenum>(first.blend.source), static_cast<GLenum>(first.blend.destination));
@@ -240,6 +306,7 @@ void Renderer::forgetGlState() {
   boundBlend_ = {BlendFactor::Zero, BlendFactor::Zero};
   attributesReady_ = false;
   glEnable(GL_BLEND);
+  blending_ = true;
 }
 
 void Renderer::applyProjection(GLProgram& program) {
@@ -255,14 +322,15 @@ void Renderer::applyColorMask(ColorMask mask) {
   colorMask_ = mask;
 }
 
-void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear) {
+void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear, bool keepsContent) {
+  inFrame_ = true;
+  frame_ = {framebuffer, pixels, clear, keepsContent};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   setViewport({0, 0, pixels.width, pixels.height});
-  glClearColor(clear.r, clear.g, clear.b, clear.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::setViewport(Rect pixels) {
+  viewport_ = pixels;
   glViewport(static_cast<GLint>(pixels.minX()), static_cast<GLint>(pixels.minY()),
              static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
 }

@@ -10,6 +10,10 @@
 // Quads that an opaque quad later in the same queue hides entirely (it covers the whole viewport with an
 // opaque picture, unblended) are left out, unless a custom command or group between them could look; a
 // queue with a colour mask keeps everything.
+// Opaque pictures with an "over" blend are drawn unblended: the same pixels, and the rasteriser need not
+// read what lies under them. A frame (beginFrame, then the run) into a framebuffer that kept the last
+// frame's pixels is drawn again only where its quads changed (see frame_damage.h): clipped to those
+// rectangles, and not at all when nothing changed.
 // The director runs the queue once a frame; executeNow() runs it at once, e.g. inside a touch handler that
 // has drawn into a render target. Either way the queue is empty afterwards.
 //   renderer.addColorMask(sprite->globalZOrder(), true, false, false, true);  // red and alpha only
@@ -17,12 +21,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/render_types.h"
 #include "engine/render/texture.h"
@@ -46,9 +52,10 @@ class Renderer final {
   void executeNow();
   bool isEmpty() const;
 
-  // Binds the framebuffer a frame is drawn into (0: the window's own), sets the viewport to its size in
-  // pixels and clears it to `clear`.
-  void beginFrame(unsigned framebuffer, Size pixels, Color4F clear = {0, 0, 0, 1});
+  // Binds the framebuffer a frame is drawn into (0: the window's own) and sets the viewport to its size in
+  // pixels; the run that follows clears it to `clear` and draws the frame. `keepsContent`: the framebuffer
+  // still holds the last frame drawn into it, so only what changed need be drawn again.
+  void beginFrame(unsigned framebuffer, Size pixels, Color4F clear = {0, 0, 0, 1}, bool keepsContent = false);
   // Where the drawing lands from now on: a rectangle of the framebuffer, whole pixels from its bottom-left.
   void setViewport(Rect pixels);
   // Waits until the GPU has carried out everything issued so far: benchmarks time whole passes with it.
@@ -63,6 +70,11 @@ class Renderer final {
 
   // Draw calls issued since the process started; benchmarks take differences.
   uint64_t drawCallCount() const { return drawCalls_; }
+  // Framebuffer pixels that frames cleared and drew since the process started; benchmarks take differences.
+  uint64_t drawnPixelCount() const { return drawnPixels_; }
+  // The next frame is drawn whole, and the textures the last one showed are let go: the director calls it
+  // when a scene has gone.
+  void forgetLastFrame() { damage_.forget(); }
 
   Renderer();
   ~Renderer();
@@ -75,12 +87,6 @@ class Renderer final {
     float globalZ;
     Kind kind;
     uint32_t index;
-  };
-  struct QuadCommand {
-    RefPtr<Texture> texture;
-    RefPtr<ProgramState> state;
-    BlendFunc blend;
-    Quad quad;
   };
   struct ColorMask {
     bool red = true, green = true, blue = true, alpha = true;
@@ -103,8 +109,15 @@ class Renderer final {
 
   void addEntry(float globalZ, Kind kind, size_t index);
   void runQueue(Pending& pending, uint32_t queue);
+  // Runs a frame's queue: whole, or clipped to what changed since the last frame.
+  void drawFrame(Pending& pending);
+  // Where the frame differs from the last; nullopt for the whole framebuffer.
+  std::optional<std::vector<Rect>> changedRegions(Pending& pending);
+  void clearFrame(Rect region);
   // The range of entries whose quads the last viewport-covering opaque quad hides; empty when none.
   std::pair<size_t, size_t> hiddenEntries(const Pending& pending, uint32_t queue) const;
+  static bool paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
+                         const Quad& quad);
   bool coversViewport(const QuadCommand& quad) const;
   bool joinsBatch(const QuadCommand& quad) const;
   void flushBatch();
@@ -121,6 +134,17 @@ class Renderer final {
   std::vector<Size> viewports_;  // the points each projection maps onto the viewport
   unsigned projectionSerial_ = 1;
   bool executing_ = false;
+  // From beginFrame to the run that draws the frame.
+  bool inFrame_ = false;
+  struct Frame {
+    unsigned framebuffer = 0;
+    Size pixels;
+    Color4F clear;
+    bool keepsContent = false;
+  } frame_;
+  Rect viewport_;
+  FrameDamage damage_;
+  uint64_t drawnPixels_ = 0;
 
   // The mask in force while the queue runs; a group puts back the one it began with.
   ColorMask colorMask_;
@@ -130,6 +154,7 @@ class Renderer final {
   unsigned boundProgram_ = 0;
   unsigned boundTexture_ = 0;
   BlendFunc boundBlend_{BlendFactor::Zero, BlendFactor::Zero};
+  bool blending_ = true;
   bool attributesReady_ = false;
   uint64_t drawCalls_ = 0;
 };

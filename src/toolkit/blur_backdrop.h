@@ -1,8 +1,9 @@
 // The frozen, blurred picture of a finished screen, laid over the whole window under the finish panel.
 //
 // The source node and its subtree are drawn off-screen at once, read back upright, blurred with Stack Blur
-// at radius 30 and shown as one window-sized sprite; the radius argument is kept for the callers' sake and
-// not used.
+// as a radius of 30 window pixels and shown as one window-sized sprite; the radius argument is kept for the
+// callers' sake and not used. The snapshot has half the window's pixels a side: blurred that much, the
+// picture shows no difference, and it costs a quarter.
 //   createBlure(this, this, 270, engine::Vec2(winSize.width / 2, winSize.height / 2), 0, 1000);
 #pragma once
 

@@ -178,8 +178,10 @@ TEST_F(ParticleTest, TheGamesDescriptionsLoadWithoutWarningAndDrawInOneCall) {
     scene->addChild(system);
     runFrames(20);
     EXPECT_GT(system->particleCount(), 0) << file;
+    // A whole frame: the window's own frames are drawn again only in the rectangles that changed, a draw
+    // call each.
     const uint64_t before = Renderer::instance().drawCallCount();
-    runFrames(1);
+    RefPtr<Image> whole(Director::instance().screenshot());
     EXPECT_EQ(Renderer::instance().drawCallCount() - before, 1u) << file;
     Director::instance().reset();
   }

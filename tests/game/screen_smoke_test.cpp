@@ -1,9 +1,11 @@
 // Every screen entered headless and played with seeded random touches and back keys for a few seconds,
-// wherever they lead: no crash and not one warning (a missing file, a GL error). And on every screen, each
-// picture a child can tap answers a tap on its centre with its own action, and no other picture lies over
-// that centre.
+// wherever they lead: no crash, not one warning (a missing file, a GL error), and the window, drawn again
+// only where frames changed, always as a whole redraw of the same moment would leave it. And on every screen,
+// each picture a child can tap answers a tap on its centre with its own action, and no other picture lies
+// over that centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +22,7 @@
 #include "engine/base/random.h"
 #include "engine/base/store.h"
 #include "engine/director.h"
+#include "engine/render/image.h"
 #include "matching/matching_view.h"
 #include "matching/matching_word.h"
 #include "phonics/abc_phonic_level_screen.h"
@@ -55,6 +58,8 @@ constexpr double kFrame = 1.0 / 30;
 // One gesture in this many is a back key instead of a touch, one touch in this many ends in a cancel.
 constexpr unsigned kBackKeyOdds = 12;
 constexpr unsigned kCancelOdds = 16;
+// Game seconds between two comparisons of the window with a whole redraw.
+constexpr double kCompareEvery = 0.5;
 
 struct Screen {
   const char* name;
@@ -226,8 +231,22 @@ class ScreenSmoke : public ShellTest, public ::testing::WithParamInterface<Smoke
     frame();
   }
 
+  // The window as the frames left it against the same moment drawn whole; a difference is kept with the
+  // screen that was running.
+  void compareWithWholeRedraw(const WindowSize& size) {
+    engine::Director& director = engine::Director::instance();
+    engine::RefPtr<engine::Image> kept(engine::test::ensureGlContext(size.width, size.height).screenshot());
+    engine::RefPtr<engine::Image> whole(director.screenshot());
+    const size_t bytes = static_cast<size_t>(kept->width()) * static_cast<size_t>(kept->height()) * 4;
+    if (kept->width() != whole->width() || kept->height() != whole->height() ||
+        !std::equal(kept->pixels(), kept->pixels() + bytes, whole->pixels()))
+      differences_.push_back((screen() ? engine::className(*screen()) : "no scene") + " at " +
+                             std::to_string(director.gameTime()) + " s");
+  }
+
   std::mt19937 random_;
   std::vector<std::string> warnings_;
+  std::vector<std::string> differences_;
 };
 
 TEST_P(ScreenSmoke, PlaysForAWhileWithoutWarnings) {
@@ -238,8 +257,15 @@ TEST_P(ScreenSmoke, PlaysForAWhileWithoutWarnings) {
   whichGame = screen.whichGame;
   whichNumber = screen.whichNumber;
   engine::Director::instance().runWithScene(screen.scene());
-  while (engine::Director::instance().gameTime() < screen.seconds) gesture();
+  for (double nextComparison = kCompareEvery; engine::Director::instance().gameTime() < screen.seconds;) {
+    gesture();
+    if (engine::Director::instance().gameTime() < nextComparison) continue;
+    compareWithWholeRedraw(size);
+    nextComparison += kCompareEvery;
+  }
   for (const std::string& warning : warnings_) ADD_FAILURE() << screen.name << " → " << warning;
+  for (const std::string& difference : differences_)
+    ADD_FAILURE() << screen.name << " → the window differs from a whole redraw: " << difference;
   engine::Director::instance().reset();
   for (const std::string& warning : engine::takeWarnings())
     ADD_FAILURE() << screen.name << " → leaving: " << warning;

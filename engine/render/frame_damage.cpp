@@ -1,0 +1,152 @@
+// Comparing a frame's quads with the last frame's, and the rectangles that changed.
+#include "engine/render/frame_damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+// Passes a partial redraw may take; each draws the frame's quads again, clipped.
+constexpr size_t kMostRegions = 8;
+// Above this share of the framebuffer changed, one whole pass costs less than the clipped ones.
+constexpr float kMostChangedShare = 0.6f;
+
+float areaOf(const Rect& rect) {
+  return rect.size.width * rect.size.height;
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+  const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+  const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
+  return {left, bottom, right - left, top - bottom};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Overlapping rectangles become their union until none overlap.
+void mergeOverlapping(std::vector<Rect>& regions) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < regions.size() && !merged; ++i)
+      for (size_t j = i + 1; j < regions.size() && !merged; ++j)
+        if (overlap(regions[i], regions[j])) {
+          regions[i] = unionOf(regions[i], regions[j]);
+          regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+  }
+}
+
+// Equal quads hash alike: the texture and the corners say most.
+size_t hashOf(const Texture* texture, const Quad& quad) {
+  size_t hash = std::hash<const void*>{}(texture);
+  for (const Vertex& corner : quad)
+    for (const float value : {corner.position.x, corner.position.y, corner.texCoord.x, corner.texCoord.y})
+      hash = hash * 1000003u ^ std::hash<float>{}(value);
+  return hash;
+}
+
+}  // namespace
+
+bool FrameDamage::Seen::sameAs(const QuadCommand& command) const {
+  return texture.get() == command.texture.get() && program.get() == command.state->program() &&
+         blend == command.blend && quad == command.quad && uniforms == command.state->uniforms();
+}
+
+Rect FrameDamage::pixelBounds(const Quad& quad) const {
+  const Rect& viewport = target_->viewport;
+  const float scaleX = viewport.size.width / target_->points.width;
+  const float scaleY = viewport.size.height / target_->points.height;
+  float left = quad[0].position.x, right = left, bottom = quad[0].position.y, top = bottom;
+  for (const Vertex& corner : quad) {
+    left = std::min(left, corner.position.x);
+    right = std::max(right, corner.position.x);
+    bottom = std::min(bottom, corner.position.y);
+    top = std::max(top, corner.position.y);
+  }
+  // A pixel beyond the edges on each side: rounding never leaves a touched pixel out.
+  const float x0 = std::max(0.0f, std::floor(viewport.minX() + left * scaleX) - 1);
+  const float y0 = std::max(0.0f, std::floor(viewport.minY() + bottom * scaleY) - 1);
+  const float x1 = std::min(target_->pixels.width, std::ceil(viewport.minX() + right * scaleX) + 1);
+  const float y1 = std::min(target_->pixels.height, std::ceil(viewport.minY() + top * scaleY) + 1);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::optional<std::vector<Rect>> FrameDamage::compare(const Target& target,
+                                                      const std::vector<const QuadCommand*>& quads) {
+  const bool comparable = target_ == target && target.points.width > 0 && target.points.height > 0;
+  std::optional<std::vector<Rect>> regions;
+  if (comparable) {
+    // Pair each quad with an equal one of the last frame, the earliest not yet paired.
+    std::unordered_map<size_t, std::vector<size_t>> lastByHash;
+    for (size_t j = last_.size(); j-- > 0;)
+      lastByHash[hashOf(last_[j].texture.get(), last_[j].quad)].push_back(j);
+    std::vector<bool> pairedLast(last_.size(), false);
+    std::vector<size_t> pairedOrder;  // the last frame's index of each paired quad, in this frame's order
+    std::vector<Rect> changed;
+    for (const QuadCommand* command : quads) {
+      std::vector<size_t>* candidates = nullptr;
+      if (!command->texture->isBottomUp()) {
+        const auto found = lastByHash.find(hashOf(command->texture.get(), command->quad));
+        if (found != lastByHash.end()) candidates = &found->second;
+      }
+      // Candidates are kept latest first, so the earliest is at the back.
+      const auto match = candidates ? std::find_if(candidates->rbegin(), candidates->rend(),
+                                                   [&](size_t j) { return last_[j].sameAs(*command); })
+                                    : std::vector<size_t>::reverse_iterator{};
+      if (!candidates || match == candidates->rend()) {
+        changed.push_back(pixelBounds(command->quad));
+        continue;
+      }
+      pairedLast[*match] = true;
+      pairedOrder.push_back(*match);
+      candidates->erase(std::next(match).base());
+    }
+    for (size_t j = 0; j < last_.size(); ++j)
+      if (!pairedLast[j]) changed.push_back(pixelBounds(last_[j].quad));
+    if (std::is_sorted(pairedOrder.begin(), pairedOrder.end())) {
+      std::erase_if(changed, [](const Rect& rect) { return areaOf(rect) <= 0; });
+      std::vector<Rect> merged = mergeRegions(std::move(changed), kMostRegions);
+      float area = 0;
+      for (const Rect& rect : merged) area += areaOf(rect);
+      if (area <= kMostChangedShare * target.pixels.width * target.pixels.height) regions = std::move(merged);
+    }
+  }
+  target_ = target;
+  last_.clear();
+  for (const QuadCommand* command : quads)
+    last_.push_back({command->texture, command->state->program(), command->state->uniforms(), command->blend,
+                     command->quad});
+  return regions;
+}
+
+void FrameDamage::forget() {
+  target_.reset();
+  last_.clear();
+}
+
+std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most) {
+  mergeOverlapping(regions);
+  while (regions.size() > most) {
+    size_t bestI = 0, bestJ = 1;
+    float bestWaste = -1;
+    for (size_t i = 0; i < regions.size(); ++i)
+      for (size_t j = i + 1; j < regions.size(); ++j) {
+        const float waste = areaOf(unionOf(regions[i], regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
+        if (bestWaste < 0 || waste < bestWaste) bestWaste = waste, bestI = i, bestJ = j;
+      }
+    regions[bestI] = unionOf(regions[bestI], regions[bestJ]);
+    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestJ));
+    // The union may now overlap others.
+    mergeOverlapping(regions);
+  }
+  return regions;
+}
+
+}  // namespace engine

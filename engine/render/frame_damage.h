@@ -1,0 +1,78 @@
+// What changed on a framebuffer that keeps its pixels from one frame to the next.
+//
+// A frame is its quads in drawing order. Against the last frame drawn into the same framebuffer (same
+// size, viewport, projection and clear colour) the quads that are gone and those that are new mark
+// rectangles of the framebuffer; everywhere else the pixels are already what the frame would draw. The
+// renderer then redraws the frame clipped to those rectangles only, and nothing at all when none changed.
+// Whole-frame redraws are asked for when the comparison cannot vouch for the pixels: the first frame, a
+// different target, quads that kept their values but changed order, and changes over most of the frame
+// (one pass is then cheaper). A quad showing a render target's texture always counts as changed: its
+// pixels can change under the same values.
+//   const auto regions = damage.compare(target, quads);   // nullopt: redraw everything
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/render_types.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// One quad as queued for drawing.
+struct QuadCommand {
+  RefPtr<Texture> texture;
+  RefPtr<ProgramState> state;
+  BlendFunc blend;
+  Quad quad;
+  // Opaque everywhere with an "over" blend: what it covers is replaced, so it is drawn unblended.
+  bool paintsOver = false;
+};
+
+class FrameDamage final {
+ public:
+  // Where a frame goes: the framebuffer in pixels, the viewport in it, the points the projection maps onto
+  // the viewport, and the colour round and under everything.
+  struct Target {
+    unsigned framebuffer = 0;
+    Size pixels;
+    Rect viewport;
+    Size points;
+    Color4F clear;
+    constexpr bool operator==(const Target&) const = default;
+  };
+
+  // The rectangles of the framebuffer (pixels from its bottom-left) where this frame differs from the last
+  // one drawn into `target`; nullopt when the whole frame has to be drawn. Remembers this frame.
+  std::optional<std::vector<Rect>> compare(const Target& target,
+                                           const std::vector<const QuadCommand*>& quads);
+  // The next frame is drawn whole; lets go of the textures the last frame showed.
+  void forget();
+
+ private:
+  // A quad of the last frame, held so that its texture cannot be replaced by another at the same address.
+  struct Seen {
+    RefPtr<Texture> texture;
+    RefPtr<GLProgram> program;
+    UniformValues uniforms;
+    BlendFunc blend;
+    Quad quad;
+    bool sameAs(const QuadCommand& command) const;
+  };
+
+  Rect pixelBounds(const Quad& quad) const;
+
+  std::optional<Target> target_;
+  std::vector<Seen> last_;
+};
+
+// Rectangles merged where they overlap, and beyond `most` the pair that wastes least merged again, so that
+// few passes cover every rectangle.
+std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most);
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+// Frames drawn again only where they changed: the window ends up exactly as a whole redraw leaves it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/render/frame_damage.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layer.h"
+#include "tests/engine/drawing.h"
+
+namespace engine::test {
+namespace {
+
+constexpr Color4B kSky{90, 160, 230, 255};
+constexpr Color4B kGrass{40, 170, 60, 255};
+constexpr Color4B kSun{250, 210, 40, 200};
+constexpr Color4B kCloud{255, 255, 255, 160};
+
+class FrameDamageTest : public DirectorTest {
+ public:
+  // A background over the whole window and a few pictures, some overlapping, on a running scene.
+  void SetUp() override {
+    DirectorTest::SetUp();
+    Scene* scene = runEmptyScene();
+    layer_ = Layer::create();
+    scene->addChild(layer_);
+    const Size window = Director::instance().winSize();
+    layer_->addChild(solidSprite(kSky, window, {window.width / 2, window.height / 2}));
+    grass_ = solidSprite(kGrass, {window.width, 120}, {window.width / 2, 60});
+    sun_ = solidSprite(kSun, {90, 90}, {200, 500});
+    cloud_ = solidSprite(kCloud, {160, 70}, {230, 480});
+    for (Sprite* sprite : {grass_, sun_, cloud_}) layer_->addChild(sprite);
+  }
+
+  // Draws a frame and compares the window with the same frame drawn whole off-screen.
+  static void expectSameAsWholeFrame(const std::string& step) {
+    Director& director = Director::instance();
+    director.drawFrame(1.0 / 60);
+    const Size window = director.winSize();
+    RefPtr<Image> kept(
+        ensureGlContext(static_cast<int>(window.width), static_cast<int>(window.height)).screenshot());
+    RefPtr<Image> whole(director.screenshot());
+    ASSERT_EQ(kept->width(), whole->width()) << step;
+    ASSERT_EQ(kept->height(), whole->height()) << step;
+    const size_t bytes = static_cast<size_t>(kept->width()) * static_cast<size_t>(kept->height()) * 4;
+    EXPECT_TRUE(std::equal(kept->pixels(), kept->pixels() + bytes, whole->pixels())) << step;
+  }
+
+  Layer* layer_ = nullptr;
+  Sprite* grass_ = nullptr;
+  Sprite* sun_ = nullptr;
+  Sprite* cloud_ = nullptr;
+};
+
+TEST_F(FrameDamageTest, EveryKindOfChangeLeavesTheWindowAsAWholeRedrawWould) {
+  struct Step {
+    const char* name;
+    std::function<void(FrameDamageTest&)> change;
+  };
+  const Step steps[] = {
+      {"first frame", [](FrameDamageTest&) {}},
+      {"nothing changed", [](FrameDamageTest&) {}},
+      {"a picture moves by whole points", [](FrameDamageTest& t) { t.sun_->setPosition(260, 470); }},
+      {"a picture moves by a fraction", [](FrameDamageTest& t) { t.sun_->setPosition(260.37f, 470.61f); }},
+      {"a picture turns and grows",
+       [](FrameDamageTest& t) { t.cloud_->setRotation(17), t.cloud_->setScale(24); }},
+      {"a picture fades", [](FrameDamageTest& t) { t.cloud_->setOpacity(90); }},
+      {"overlapping pictures swap places in the order",
+       [](FrameDamageTest& t) { t.sun_->setLocalZOrder(5), t.cloud_->setLocalZOrder(4); }},
+      {"a picture goes away", [](FrameDamageTest& t) { t.sun_->removeFromParent(); }},
+      {"a picture comes",
+       [](FrameDamageTest& t) {
+         t.layer_->addChild(solidSprite(kSun, {40, 40}, {700, 300}));
+       }},
+      {"a picture is hidden", [](FrameDamageTest& t) { t.grass_->setVisible(false); }},
+      {"most of the window changes",
+       [](FrameDamageTest& t) { t.grass_->setVisible(true), t.grass_->setScaleY(60); }},
+  };
+  for (const Step& step : steps) {
+    step.change(*this);
+    expectSameAsWholeFrame(step.name);
+  }
+}
+
+TEST_F(FrameDamageTest, OnlyWhatChangedIsDrawnAgain) {
+  Director& director = Director::instance();
+  const Renderer& renderer = Renderer::instance();
+  const Size window = director.winSize();
+  const double windowPixels = window.width * window.height;
+  runFrames(2);
+  uint64_t before = renderer.drawnPixelCount();
+  runFrames(1);
+  EXPECT_EQ(renderer.drawnPixelCount(), before) << "an unchanged frame draws nothing";
+
+  sun_->setPosition(300, 300);
+  before = renderer.drawnPixelCount();
+  runFrames(1);
+  const double share = static_cast<double>(renderer.drawnPixelCount() - before) / windowPixels;
+  EXPECT_GT(share, 0);
+  EXPECT_LT(share, 0.1) << "a small picture that moved redraws round its old and new places";
+
+  // A new scene starts from a whole frame.
+  Scene* next = runEmptyScene();
+  next->addChild(solidSprite(kGrass, window, {window.width / 2, window.height / 2}));
+  before = renderer.drawnPixelCount();
+  runFrames(1);
+  EXPECT_EQ(static_cast<double>(renderer.drawnPixelCount() - before), windowPixels);
+}
+
+TEST(MergeRegions, OverlapsJoinAndTheCountStaysWithinTheLimit) {
+  const std::vector<Rect> apart{{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}};
+  EXPECT_EQ(mergeRegions(apart, 8).size(), 3u);
+  const std::vector<Rect> merged = mergeRegions({{0, 0, 10, 10}, {5, 5, 10, 10}, {100, 100, 5, 5}}, 8);
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0], Rect(0, 0, 15, 15));
+  // Over the limit the nearest pair joins first.
+  const std::vector<Rect> two = mergeRegions({{0, 0, 10, 10}, {12, 0, 10, 10}, {500, 500, 10, 10}}, 2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0], Rect(0, 0, 22, 10));
+}
+
+}  // namespace
+}  // namespace engine::test
