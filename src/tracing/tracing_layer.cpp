@@ -32,20 +32,26 @@ void logSegment(int segment) {
   engine::EventLog::instance().record("log", {{"text", std::to_string(segment)}});
 }
 
-tracing::PictureOffsets readPictureOffsets(tracing::Kind kind, int item) {
+// The item's offsets table; none, and a warning, when it cannot be read.
+std::optional<tracing::PictureOffsets> readPictureOffsets(tracing::Kind kind, int item) {
   const std::string file = tracing::pictureOffsetsFile(kind, item);
   const std::optional<std::string> text = engine::readFile(file);
-  if (!text) engine::warn("cannot read picture offsets '" + file + "'");
-  return tracing::PictureOffsets::parse(text.value_or(""));
+  if (!text) {
+    engine::warn("cannot read picture offsets '" + file + "'");
+    return std::nullopt;
+  }
+  return tracing::PictureOffsets::parse(*text);
 }
 
 // A segment's or guide line's picture holds only its ink: the sprite stands for the whole canvas, so that
-// it lies on the outline as the picture was drawn. A picture the table does not know is shown as it is.
-void placeOnCanvas(engine::Sprite* sprite, const tracing::PictureOffsets& offsets, const std::string& file) {
+// it lies on the outline as the picture was drawn. A picture the table does not know is shown as it is;
+// false then.
+bool placeOnCanvas(engine::Sprite* sprite, const tracing::PictureOffsets& offsets, const std::string& file) {
   const auto found = offsets.pictures.find(file);
-  if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return;
+  if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return false;
   sprite->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
                     {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
+  return true;
 }
 
 }  // namespace
@@ -63,21 +69,28 @@ bool TracingLayer::initScreen() {
 void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
-  const tracing::PictureOffsets offsets = readPictureOffsets(table_.kind, item_);
+  const std::optional<tracing::PictureOffsets> read = readPictureOffsets(table_.kind, item_);
+  const tracing::PictureOffsets offsets = read.value_or(tracing::PictureOffsets{});
+  int unplaced = 0;
   for (int k = 1; k <= total && k < kSlots; ++k) {
     const std::string file = tracing::segmentFile(table_.kind, item_, k);
     segments_[k] = createSprite(this, file, centre, 0, kHiddenZOrder);
-    placeOnCanvas(segments_[k], offsets, file);
+    unplaced += !placeOnCanvas(segments_[k], offsets, file);
     segments_[k]->setScale(baseScale());
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
     const std::string file = tracing::guideFile(table_.kind, item_, s);
     guides_[s] = createSprite(this, file, centre, 0, 0);
-    placeOnCanvas(guides_[s], offsets, file);
+    unplaced += !placeOnCanvas(guides_[s], offsets, file);
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
+  // An empty or damaged table is told once, as a missing one is.
+  if (unplaced > 0 && read)
+    engine::warn("the picture offsets '" + tracing::pictureOffsetsFile(table_.kind, item_) + "' place " +
+                 std::to_string(total + strokes - unplaced) + " of the " + std::to_string(total + strokes) +
+                 " pictures");
 }
 
 void TracingLayer::onExit() {
