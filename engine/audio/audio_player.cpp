@@ -23,6 +23,8 @@ void AudioPlayer::setBackend(std::unique_ptr<AudioBackend> backend) {
   // Drop the old backend first: the SDL one owns the one audio device.
   backend_.reset();
   backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+  // A new backend reads the files afresh: one that failed before is warned about again when it fails again.
+  warnedFiles_.clear();
   backend_->setMusicVolume(musicVolume_);
   backend_->setEffectsVolume(effectsVolume_);
 }

@@ -1,8 +1,10 @@
-// Warnings on standard error, remembered for tests.
+// Warnings on standard error, in the event log, and remembered for tests.
 #include "engine/base/log.h"
 
 #include <cstdio>
 #include <utility>
+
+#include "engine/base/event_log.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,7 @@ std::vector<std::string>& pendingWarnings() {
 
 void warn(const std::string& message) {
   std::fprintf(stderr, "plumvale: warning: %s\n", message.c_str());
+  EventLog::instance().record("warning", {{"text", message}});
   pendingWarnings().push_back(message);
 }
 

@@ -93,6 +93,10 @@ void BitmapFont::removeUnusedFonts() {
   cache().dropUnused();
 }
 
+void BitmapFont::clearCache() {
+  cache().clear();
+}
+
 bool BitmapFont::init(const std::string& file) {
   const std::optional<std::string> text = readFile(file);
   const size_t slash = file.rfind('/');

@@ -32,6 +32,8 @@ class BitmapFont final : public Ref {
   // Releases the fonts, with their page pictures, that no label uses any more: the director calls it once
   // a scene has gone.
   static void removeUnusedFonts();
+  // Forgets the loaded fonts and the files that failed: the next load reads the file again.
+  static void clearCache();
 
   bool init(const std::string& file);
   // Reads the description; page pictures are looked up in `folder` ("" or ending in '/').

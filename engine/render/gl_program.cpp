@@ -54,7 +54,13 @@ std::string infoLog(GLuint object, bool isProgram) {
   return log;
 }
 
-GLuint compile(GLenum type, const std::string& source) {
+// "vertex shader" or "vertex shader 'a.vsh'".
+std::string shaderName(GLenum type, const std::string& file) {
+  return std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader" +
+         (file.empty() ? "" : " '" + file + "'");
+}
+
+GLuint compile(GLenum type, const std::string& source, const std::string& file) {
   const GLuint shader = glCreateShader(type);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -62,8 +68,7 @@ GLuint compile(GLenum type, const std::string& source) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled) return shader;
-  warn(std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-       " shader does not compile: " + infoLog(shader, false));
+  warn(shaderName(type, file) + " does not compile: " + infoLog(shader, false));
   glDeleteShader(shader);
   return 0;
 }
@@ -76,7 +81,7 @@ GLProgram* GLProgram::createWithFiles(const std::string& vertexFile, const std::
   for (const auto& [text, file] : {std::pair{&vertex, &vertexFile}, std::pair{&fragment, &fragmentFile}})
     if (!*text) warn("cannot read shader '" + *file + "'");
   if (!vertex || !fragment) return nullptr;
-  return createWithSource(*vertex, *fragment);
+  return make<GLProgram>(*vertex, *fragment, vertexFile, fragmentFile);
 }
 
 GLProgram* GLProgram::standard() {
@@ -86,9 +91,10 @@ GLProgram* GLProgram::standard() {
   return program.get();
 }
 
-bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource) {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
+bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource,
+                     const std::string& vertexFile, const std::string& fragmentFile) {
+  const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, vertexFile);
+  const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, fragmentFile);
   if (!vertex || !fragment) {
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -105,7 +111,9 @@ bool GLProgram::init(const std::string& vertexSource, const std::string& fragmen
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);
   if (!linked) {
-    warn("shader program does not link: " + infoLog(program_, true));
+    warn("shader program " +
+         (vertexFile.empty() ? "" : "of '" + vertexFile + "' and '" + fragmentFile + "' ") +
+         "does not link: " + infoLog(program_, true));
     return false;
   }
   // The texture always comes on unit 0; set it once rather than per draw. The previous program is not

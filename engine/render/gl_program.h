@@ -28,12 +28,15 @@ class GLProgram final : public Ref {
   static GLProgram* createWithSource(const std::string& vertexSource, const std::string& fragmentSource) {
     return make<GLProgram>(vertexSource, fragmentSource);
   }
-  // The shader files are looked up among the resources; a missing file is a warning and nullptr.
+  // The shader files are looked up among the resources; a missing file is a warning and nullptr, and a
+  // warning that a source does not compile names its file.
   static GLProgram* createWithFiles(const std::string& vertexFile, const std::string& fragmentFile);
   // The standard program of textured, tinted sprites whose vertices are in world space; made once.
   static GLProgram* standard();
 
-  bool init(const std::string& vertexSource, const std::string& fragmentSource);
+  // `vertexFile` and `fragmentFile`, when given, name the sources' files in the warnings.
+  bool init(const std::string& vertexSource, const std::string& fragmentSource,
+            const std::string& vertexFile = "", const std::string& fragmentFile = "");
 
   unsigned id() const { return program_; }
   // -1 when the program has no such active uniform.

@@ -72,6 +72,10 @@ void TrueTypeFont::removeUnusedFonts() {
   cache().dropUnused();
 }
 
+void TrueTypeFont::clearCache() {
+  cache().clear();
+}
+
 bool TrueTypeFont::init(const std::string& file) {
   std::optional<std::string> bytes = readFile(file);
   if (!bytes || !library()) return false;

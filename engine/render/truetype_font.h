@@ -25,6 +25,8 @@ class TrueTypeFont final : public Ref {
   static TrueTypeFont* load(const std::string& file);
   // Releases the fonts that no label uses any more: the director calls it once a scene has gone.
   static void removeUnusedFonts();
+  // Forgets the loaded fonts and the files that failed: the next load reads the file again.
+  static void clearCache();
 
   bool init(const std::string& file);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
@@ -33,6 +35,25 @@ Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
   return {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life};
 }
 
+// A description file as read, and whether its problems have been told.
+struct ReadDescription {
+  ParticleDescription description;
+  bool told = false;
+};
+
+std::unordered_map<std::string, ReadDescription>& readDescriptions() {
+  static std::unordered_map<std::string, ReadDescription> read;
+  return read;
+}
+
+ParticleDescription readDescription(const std::string& file) {
+  const std::optional<std::string> text = readFile(file);
+  if (text && text->size() <= kMaxDescriptionBytes) return parseParticleDescription(*text);
+  ParticleDescription nothing;
+  nothing.problems.emplace_back(text ? "too large" : "cannot be read");
+  return nothing;
+}
+
 uint8_t byte(float unit) {
   return static_cast<uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -40,36 +61,38 @@ uint8_t byte(float unit) {
 }  // namespace
 
 bool ParticleSystem::init() {
-  setUp({}, "", "");
+  setUp({}, "");
   return true;
 }
 
 bool ParticleSystem::init(const std::string& file) {
-  const std::optional<std::string> text = readFile(file);
-  if (!text || text->size() > kMaxDescriptionBytes) {
-    ParticleDescription nothing;
-    nothing.problems.emplace_back(text ? "too large" : "cannot be read");
-    setUp(std::move(nothing), file, "");
-    return true;
-  }
+  // A screen makes its bursts from the same few files again and again: each is read once, and what is
+  // wrong with it told once.
+  auto [read, first] = readDescriptions().try_emplace(file);
+  if (first) read->second.description = readDescription(file);
   const size_t slash = file.rfind('/');
-  setUp(parseParticleDescription(*text), file, slash == std::string::npos ? "" : file.substr(0, slash + 1));
+  setUp(read->second.description, slash == std::string::npos ? "" : file.substr(0, slash + 1));
+  if (!description_.problems.empty() && !std::exchange(read->second.told, true))
+    warn(describeProblems(file, description_.problems));
   return true;
 }
 
 bool ParticleSystem::init(const ParticleDescription& description) {
-  setUp(description, "(description)", "");
+  setUp(description, "");
+  if (!description_.problems.empty()) warn(describeProblems("(description)", description_.problems));
   return true;
 }
 
-void ParticleSystem::setUp(ParticleDescription description, const std::string& name,
-                           const std::string& folder) {
+void ParticleSystem::clearCache() {
+  readDescriptions().clear();
+}
+
+void ParticleSystem::setUp(ParticleDescription description, const std::string& folder) {
   description_ = std::move(description);
   random_.seed(Random::instance().bits());
   // Without a GL context there is no program and no texture: the system then simulates but draws nothing.
   if (GLProgram* standard = GLProgram::standard()) state_ = ProgramState::create(standard);
   if (state_ && description_.maxParticles > 0) loadTexture(folder);
-  if (!description_.problems.empty()) warn(describeProblems(name, description_.problems));
   // A system that can never emit has finished emitting: one that removes itself goes at once.
   active_ = description_.emissionRate() > 0;
   blend_ = description_.blend;

@@ -40,6 +40,8 @@ class ParticleSystem final : public Node {
   // A description file among the resources; its texture file is looked up beside it.
   bool init(const std::string& file);
   bool init(const ParticleDescription& description);
+  // Forgets the description files read so far: the next system made from one reads it again.
+  static void clearCache();
 
   // Ends emission at once; the particles alive live out their lives.
   void stopSystem();
@@ -75,7 +77,7 @@ class ParticleSystem final : public Node {
     float angle, degreesPerSecond, radius, radiusDelta;
   };
 
-  void setUp(ParticleDescription description, const std::string& name, const std::string& folder);
+  void setUp(ParticleDescription description, const std::string& folder);
   void loadTexture(const std::string& folder);
   void emit(Vec2 origin);
   void advance(Particle& particle, float dt) const;

@@ -9,19 +9,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the splash and the main menu draw, the font and the hit test's shaders: without them the child sees
-// a black window, so the game refuses to start instead. The other files are checked as they load.
+// The files without which a part of the game cannot be played at all: the main menu's play button (the
+// only way in), the font of the word cards and the spelling tiles, and the hit test's shaders (tracing
+// tells ink from paper with them). The game refuses to start without one of them; any other file that is
+// missing or damaged leaves a gap where it would show or sound, and one warning.
 constexpr const char* kEssentialFiles[] = {
-    "splash_bg.jpg",
-    "bg.jpg",
-    "title_bg.png",
-    "title.png",
-    "char_title.png",
-    "tree_left.png",
-    "tree_right.png",
     "btn_play.png",
-    "font.fnt",
-    "font_0.png",
     "aachenb.ttf",
     "SolidColorShader.vsh",
     "SolidColorShader.fsh",

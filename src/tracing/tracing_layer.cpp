@@ -32,20 +32,25 @@ void logSegment(int segment) {
   engine::EventLog::instance().record("log", {{"text", std::to_string(segment)}});
 }
 
-tracing::SegmentOffsets readSegmentOffsets(tracing::Kind kind, int item) {
+// The item's offsets table; none, and a warning, when it cannot be read.
+std::optional<tracing::SegmentOffsets> readSegmentOffsets(tracing::Kind kind, int item) {
   const std::string file = tracing::segmentOffsetsFile(kind, item);
   const std::optional<std::string> text = engine::readFile(file);
-  if (!text) engine::warn("cannot read segment offsets '" + file + "'");
-  return tracing::SegmentOffsets::parse(text.value_or(""));
+  if (!text) {
+    engine::warn("cannot read segment offsets '" + file + "'");
+    return std::nullopt;
+  }
+  return tracing::SegmentOffsets::parse(*text);
 }
 
 // A segment's picture holds only its ink: the sprite stands for the whole canvas, so that it lies on the
-// outline and guide lines as they do. A picture the table does not know is shown as it is.
-void placeOnCanvas(engine::Sprite* segment, const tracing::SegmentOffsets& offsets, const std::string& file) {
+// outline and guide lines as they do. A picture the table does not know is shown as it is; false then.
+bool placeOnCanvas(engine::Sprite* segment, const tracing::SegmentOffsets& offsets, const std::string& file) {
   const auto found = offsets.pictures.find(file);
-  if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return;
+  if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return false;
   segment->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
                      {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
+  return true;
 }
 
 }  // namespace
@@ -63,13 +68,19 @@ bool TracingLayer::initScreen() {
 void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
-  const tracing::SegmentOffsets offsets = readSegmentOffsets(table_.kind, item_);
+  const std::optional<tracing::SegmentOffsets> read = readSegmentOffsets(table_.kind, item_);
+  const tracing::SegmentOffsets offsets = read.value_or(tracing::SegmentOffsets{});
+  int unplaced = 0;
   for (int k = 1; k <= total && k < kSlots; ++k) {
     const std::string file = tracing::segmentFile(table_.kind, item_, k);
     segments_[k] = createSprite(this, file, centre, 0, kHiddenZOrder);
-    placeOnCanvas(segments_[k], offsets, file);
+    unplaced += !placeOnCanvas(segments_[k], offsets, file);
     segments_[k]->setScale(baseScale());
   }
+  // An empty or damaged table is told once, as a missing one is.
+  if (unplaced > 0 && read)
+    engine::warn("the segment offsets '" + tracing::segmentOffsetsFile(table_.kind, item_) + "' place " +
+                 std::to_string(total - unplaced) + " of the " + std::to_string(total) + " segments");
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
     guides_[s] = createSprite(this, tracing::guideFile(table_.kind, item_, s), centre, 0, 0);

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +116,18 @@ int waitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+WarningMismatch& warningMismatch() {
+  static WarningMismatch report = [](const std::string& message) {
+    std::fprintf(stderr, "plumvale run: %s\n", message.c_str());
+  };
+  return report;
+}
+
 }  // namespace
+
+void setWarningMismatch(WarningMismatch report) {
+  warningMismatch() = report;
+}
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "plumvale-e2e-XXXXXX").string();
@@ -149,6 +162,32 @@ PlumvaleProcess::~PlumvaleProcess() {
     waitpid(pid_, nullptr, 0);
   }
   close(output_);
+  checkWarnings();
+}
+
+std::vector<std::string> PlumvaleProcess::warnings() const {
+  // Standard error has them all, also those of a run that ended before its last events were asked for.
+  constexpr std::string_view kPrefix = "plumvale: warning: ";
+  std::vector<std::string> texts;
+  std::istringstream lines(errorOutput());
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(kPrefix)) texts.push_back(line.substr(kPrefix.size()));
+  return texts;
+}
+
+void PlumvaleProcess::checkWarnings() const {
+  const std::vector<std::string> given = warnings();
+  const auto holds = [](const std::string& warning, const std::string& text) {
+    return warning.find(text) != std::string::npos;
+  };
+  for (const std::string& warning : given)
+    if (std::none_of(expectedWarnings_.begin(), expectedWarnings_.end(),
+                     [&](const std::string& text) { return holds(warning, text); }))
+      warningMismatch()("unexpected warning: " + warning);
+  for (const std::string& text : expectedWarnings_)
+    if (std::none_of(given.begin(), given.end(),
+                     [&](const std::string& warning) { return holds(warning, text); }))
+      warningMismatch()("expected a warning holding '" + text + "'");
 }
 
 bool PlumvaleProcess::readLine(std::string& line) {

@@ -3,6 +3,9 @@
 //   PlumvaleProcess game;                      // --headless --control --data-dir <fresh folder>
 //   auto answer = game.command("step 60");     // one JSON answer, parsed
 //   EXPECT_EQ(game.quit(), 0);
+//
+// A warning fails the test when the process object ends, unless the test expected it:
+//   game.expectWarning("cannot write PNG");    // and then the run must give it
 #pragma once
 
 #include <sys/types.h>
@@ -50,12 +53,18 @@ class PlumvaleProcess final {
   std::string remainingOutput();
   // Everything written to standard error so far.
   std::string errorOutput() const;
+  // The run must give a warning whose text holds `text`, and may give any number of them.
+  void expectWarning(const std::string& text) { expectedWarnings_.push_back(text); }
+  // The texts of the warnings the run has given so far, oldest first.
+  std::vector<std::string> warnings() const;
   const std::string& dataDir() const { return dataDir_; }
   // A fresh folder for the test's own files, removed with the process object.
   const std::string& scratchDir() const { return scratch_.path(); }
 
  private:
   bool readLine(std::string& line);
+  // Fails the running test for each warning it did not expect, and for each expected one that did not come.
+  void checkWarnings() const;
 
   TempDir scratch_;
   std::string dataDir_;
@@ -64,6 +73,7 @@ class PlumvaleProcess final {
   int output_ = -1;
   std::string buffered_;
   int status_ = -2;  // not yet waited for
+  std::vector<std::string> expectedWarnings_;
 };
 
 struct RunResult {
@@ -71,6 +81,12 @@ struct RunResult {
   std::string output;
   std::string errors;
 };
+
+// What becomes of a warning that a run gave and its test did not expect, or of an expected one that did not
+// come: a line on standard error, unless a program sets otherwise; the test binaries fail the running test
+// (e2e/warning_mismatch.cpp).
+using WarningMismatch = void (*)(const std::string& message);
+void setWarningMismatch(WarningMismatch report);
 
 // Runs plumvale with exactly these arguments, standard input closed, and waits for it to end.
 RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary = PLUMVALE_BINARY);

@@ -86,6 +86,20 @@ TEST(Protocol, StateIsAnObjectEvenBeforeTheGameFillsIt) {
   EXPECT_EQ(game.quit(), 0);
 }
 
+TEST(Protocol, AWarningIsAnEventWithItsText) {
+  PlumvaleProcess game;
+  game.command("step 1");
+  game.command("events");
+  game.expectWarning("cannot write PNG");
+  game.command("shot /no/such/folder/x.png");
+  const json events = game.command("events")["events"];
+  ASSERT_EQ(events.size(), 1u) << events;
+  EXPECT_EQ(events[0]["type"], "warning");
+  EXPECT_EQ(events[0]["text"], "cannot write PNG '/no/such/folder/x.png'");
+  EXPECT_TRUE(events[0]["t"].is_number());
+  EXPECT_EQ(game.quit(), 0);
+}
+
 TEST(Protocol, ShotWritesTheFrameAsAPngOfTheWindowSize) {
   PlumvaleProcess game;
   const std::string first = game.scratchDir() + "/first.png";
@@ -95,6 +109,7 @@ TEST(Protocol, ShotWritesTheFrameAsAPngOfTheWindowSize) {
   game.command("resize 640 480");
   game.command("step 1");
   EXPECT_EQ(game.command("shot " + resized), kOk);
+  game.expectWarning("cannot write PNG '/no/such/folder/x.png'");
   EXPECT_EQ(game.command("shot /no/such/folder/x.png")["ok"], false);
   EXPECT_EQ(game.quit(), 0);
 

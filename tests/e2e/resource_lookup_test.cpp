@@ -1,9 +1,13 @@
-// The real program without its resources: one line saying where it looked or what is missing, status 2.
+// The real program without its resources: one line saying where it looked or what is missing, status 2;
+// without a file it can do without, it plays and warns once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "e2e/plumvale_process.h"
+#include "e2e/road.h"
 
 namespace {
 
@@ -30,11 +34,25 @@ TEST(ResourceLookup, AProgramWithNoResourcesAroundItSaysWhereItLooked) {
 TEST(ResourceLookup, AWrongOrIncompleteFolderIsNamedWithItsFirstMissingFile) {
   e2e::TempDir folder;
   fs::copy(PLUMVALE_RESOURCES, folder.path(), fs::copy_options::recursive);
-  fs::remove(fs::path(folder.path()) / "title.png");
+  fs::remove(fs::path(folder.path()) / "btn_play.png");
   expectRefusal(runPlumvale({"--headless", "--control", "--resources", folder.path()}),
-                "the resources folder " + folder.path() + " is incomplete: title.png is missing");
+                "the resources folder " + folder.path() + " is incomplete: btn_play.png is missing");
   expectRefusal(runPlumvale({"--headless", "--resources", folder.path() + "/nowhere"}),
                 "the resources folder " + folder.path() + "/nowhere does not exist");
+}
+
+TEST(ResourceLookup, WithoutAPictureItCanDoWithoutTheGameStartsAndWarnsOnceNamingIt) {
+  e2e::TempDir folder;
+  fs::copy(PLUMVALE_RESOURCES, folder.path(), fs::copy_options::recursive);
+  fs::remove(fs::path(folder.path()) / "title.png");
+  e2e::Road road({"--resources", folder.path()}, "");
+  road.game().expectWarning("'title.png'");
+  road.reachMenu();
+  EXPECT_EQ(road.tapInto("btn_play.png"), "MainLevelScreen");
+  EXPECT_EQ(road.tapInto("btn_home.png"), "MainScreen");
+  EXPECT_EQ(road.game().quit(), 0);
+  EXPECT_EQ(road.take("warning", "text"), std::vector<nlohmann::json>{"cannot load image 'title.png'"})
+      << "once, though the menu was built twice";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/event_log.h"
@@ -55,12 +56,13 @@ TEST_F(LinkTest, OnlyHttpAndHttpsAddressesAreLaunched) {
   EXPECT_EQ(launched, expectedLaunches);
   EXPECT_EQ(engine::takeWarnings().size(), refusals);
 
-  const auto events = engine::EventLog::instance().take();
-  ASSERT_EQ(events.size(), std::size(kCases));
-  for (size_t i = 0; i < events.size(); ++i) {
-    EXPECT_EQ(events[i].type, "url");
-    EXPECT_EQ(std::get<std::string>(*events[i].find("address")), kCases[i].address);
-  }
+  // Every address is logged, refused or not; the refusals' warnings come in between.
+  std::vector<engine::Event> urls;
+  for (engine::Event& event : engine::EventLog::instance().take())
+    if (event.type == "url") urls.push_back(std::move(event));
+  ASSERT_EQ(urls.size(), std::size(kCases));
+  for (size_t i = 0; i < urls.size(); ++i)
+    EXPECT_EQ(std::get<std::string>(*urls[i].find("address")), kCases[i].address);
 }
 
 TEST_F(LinkTest, AWarningShowsARefusedAddressOnOneLine) {

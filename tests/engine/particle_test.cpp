@@ -350,6 +350,14 @@ TEST_F(ParticleTest, AMissingDescriptionWarnsOnceAndEmitsNothing) {
   EXPECT_EQ(system->particleCount(), 0);
   // Nothing will ever be emitted, so a self-removing system is gone at once.
   EXPECT_EQ(system->parent(), nullptr);
+
+  // A screen makes a burst from the same file at every tap: the file is told about once, not every time.
+  for (int burst = 0; burst < 3; ++burst) scene->addChild(ParticleSystem::create("no_such_particles.plist"));
+  runFrames(2);
+  EXPECT_THAT(takeWarnings(), ElementsAre());
+  ParticleSystem::clearCache();
+  RefPtr<ParticleSystem> afresh(ParticleSystem::create("no_such_particles.plist"));
+  EXPECT_EQ(takeWarnings().size(), 1u) << "a cleared cache reads the file again";
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 // Drawing on real pixels: order by z and arrival, global z, batching, blending, colour masks, programs.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
@@ -246,6 +252,20 @@ TEST_F(RenderTest, BrokenShaderIsAWarningAndNoProgram) {
   EXPECT_NE(warnings[0].find("fragment shader"), std::string::npos);
   EXPECT_EQ(GLProgram::createWithFiles("no-such.vsh", "no-such.fsh"), nullptr);
   EXPECT_EQ(takeWarnings().size(), 2u);
+
+  // A shader file that does not compile is named, so that whoever reads the warning knows which file.
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("plumvale_shaders_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "good.vsh") << kSolidVertex;
+  std::ofstream(folder / "bad.fsh") << "\x7f\x01garbage";
+  EXPECT_EQ(GLProgram::createWithFiles((folder / "good.vsh").string(), (folder / "bad.fsh").string()),
+            nullptr);
+  const auto named = takeWarnings();
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_THAT(named[0], ::testing::StartsWith("fragment shader '" + (folder / "bad.fsh").string() +
+                                              "' does not compile"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(RenderTest, TextureRectShowsPartOfTheTexture) {

@@ -16,43 +16,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/globals.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/store.h"
 #include "engine/director.h"
 #include "engine/render/image.h"
-#include "matching/matching_view.h"
-#include "matching/matching_word.h"
-#include "phonics/abc_phonic_level_screen.h"
-#include "phonics/abc_phonice_screen.h"
-#include "phonics/number_phonic_level_screen.h"
-#include "phonics/number_phonice_screen.h"
-#include "sequence/sequence_game.h"
-#include "shell/abc_level_screen.h"
-#include "shell/exit_screen.h"
-#include "shell/main_level_screen.h"
-#include "shell/main_screen.h"
-#include "shell/number_level_screen.h"
-#include "shell/splash_screen.h"
-#include "spelling/spelling_test.h"
-#include "spelling/test_level_screen.h"
-#include "spelling/test_view.h"
+#include "tests/game/screen_cases.h"
 #include "tests/game/shell_fixture.h"
 #include "tests/game/tap_targets.h"
 #include "toolkit/screen_frame.h"
-#include "tracing/abc_selection.h"
-#include "tracing/abcd_capital.h"
-#include "tracing/abcd_small.h"
-#include "tracing/number_selection.h"
-#include "tracing/number_traceing.h"
 
 namespace {
 
+using screen_cases::kScreens;
+using screen_cases::Screen;
 using shell_test::ShellTest;
 
-constexpr double kSeconds = 2.5;
 // Frames cost real time on the software rasteriser, so game time moves at 30 frames a second.
 constexpr double kFrame = 1.0 / 30;
 // One gesture in this many is a back key instead of a touch, one touch in this many ends in a cancel.
@@ -61,121 +41,11 @@ constexpr unsigned kCancelOdds = 16;
 // Game seconds between two comparisons of the window with a whole redraw.
 constexpr double kCompareEvery = 0.5;
 
-struct Screen {
-  const char* name;
-  engine::Scene* (*scene)();
-  int32_t whichGame;
-  int32_t whichNumber;
-  // Game time to play for.
-  double seconds = kSeconds;
-};
-
-// The exit pop-up lives only on the main menu, where its exit button puts it.
-engine::Scene* mainScreenWithExitPopup() {
-  engine::Scene* scene = MainScreen::createScene();
-  scene->children().front()->addChild(ExitScreen::create(), kPopupTag, kPopupTag);
-  return scene;
-}
-
-// Letter matching's two games, and a finished board under its panel.
-engine::Scene* matchingWithWords() {
-  isWordMatching = true;
-  return MatchingView::createScene();
-}
-engine::Scene* matchingWithSmallLetters() {
-  isWordMatching = false;
-  return MatchingView::createScene();
-}
-engine::Scene* matchingUnderThePanel() {
-  engine::Scene* scene = MatchingView::createScene();
-  static_cast<MatchingView*>(scene->children().front())->GameDone();
-  return scene;
-}
-
-// The test section's screens on a category, its words in list order.
-constexpr char kAnimal[] = "animal";
-constexpr char kVegetable[] = "vegetable";
-constexpr char kFruit[] = "fruit";
-template <const char* Category, engine::Scene* (*Screen)()>
-engine::Scene* inCategory() {
-  spTest = Category;
-  spellingList.clear();
-  spellingLevelList.clear();
-  TestLevelScreen::setSpellings();
-  return Screen();
-}
-engine::Scene* spellingUnderThePanel() {
-  engine::Scene* scene = inCategory<kFruit, SpellingTest::createScene>();
-  static_cast<SpellingTest*>(scene->children().front())->GameDone();
-  return scene;
-}
-engine::Scene* wordMatchingUnderThePanel() {
-  engine::Scene* scene = inCategory<kVegetable, MatchingWord::createScene>();
-  static_cast<MatchingWord*>(scene->children().front())->GameDone();
-  return scene;
-}
-
-constexpr Screen kScreens[] = {
-    // Past its 3 s and the fade into the main menu.
-    {"Splash", SplashScreen::createScene, kCapitalTracing, 1, 6},
-    {"Main", MainScreen::createScene, kCapitalTracing, 1},
-    {"ExitPopup", mainScreenWithExitPopup, kCapitalTracing, 1},
-    {"MainLevel", MainLevelScreen::createScene, kCapitalTracing, 1},
-    {"AbcLevel", AbcLevelScreen::createScene, kCapitalTracing, 1},
-    {"NumberLevel", NumberLevelScreen::createScene, kNumberTracing, 1},
-    {"AbcSelectionCapitals", AbcSelection::createScene, kCapitalTracing, 1},
-    {"AbcSelectionSmall", AbcSelection::createScene, kSmallTracing, 1},
-    {"NumberSelection", NumberSelection::createScene, kNumberTracing, 1},
-    {"CapitalA", AbcdCapital::createScene, kCapitalTracing, 1},
-    {"CapitalM", AbcdCapital::createScene, kCapitalTracing, 13},
-    {"CapitalZ", AbcdCapital::createScene, kCapitalTracing, 26},
-    {"SmallA", AbcdSmall::createScene, kSmallTracing, 1},
-    {"SmallM", AbcdSmall::createScene, kSmallTracing, 13},
-    {"SmallZ", AbcdSmall::createScene, kSmallTracing, 26},
-    {"Number1", numberTraceing::createScene, kNumberTracing, 1},
-    {"Number10", numberTraceing::createScene, kNumberTracing, 10},
-    {"Number20", numberTraceing::createScene, kNumberTracing, 20},
-    {"MatchingSmallLetters", matchingWithSmallLetters, kLetterMatching, 1},
-    {"MatchingPictures", matchingWithWords, kLetterMatching, 1},
-    {"MatchingNumbers", MatchingView::createScene, kNumberMatching, 1},
-    {"MatchingPanel", matchingUnderThePanel, kNumberMatching, 1},
-    {"AnimalMenu", inCategory<kAnimal, TestLevelScreen::createScene>, kSpellingTest, 0},
-    {"VegetableMenu", inCategory<kVegetable, TestLevelScreen::createScene>, kSpellingTest, 0},
-    {"FruitMenu", inCategory<kFruit, TestLevelScreen::createScene>, kSpellingTest, 0},
-    {"SpellingAnt", inCategory<kAnimal, SpellingTest::createScene>, kSpellingTest, 0},
-    {"SpellingCauliflower", inCategory<kVegetable, SpellingTest::createScene>, kSpellingTest, 6},
-    {"SpellingBanana", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 9},
-    {"SpellingPanel", spellingUnderThePanel, kSpellingTest, 0},
-    // Nothing to spell: whichNumber past the end of the lists.
-    {"SpellingPastTheWords", inCategory<kFruit, SpellingTest::createScene>, kSpellingTest, 10},
-    {"WordMatchingAnimals", inCategory<kAnimal, MatchingWord::createScene>, kWordMatching, 0},
-    {"WordMatchingVegetables", inCategory<kVegetable, MatchingWord::createScene>, kWordMatching, 0},
-    {"WordMatchingFruits", inCategory<kFruit, MatchingWord::createScene>, kWordMatching, 0},
-    {"WordMatchingPanel", wordMatchingUnderThePanel, kWordMatching, 0},
-    // Long enough to open two pictures one after the other.
-    {"AnimalPictures", inCategory<kAnimal, TestView::createScene>, kWordMatching, 0, 8},
-    {"VegetablePictures", inCategory<kVegetable, TestView::createScene>, kWordMatching, 0, 8},
-    {"FruitPictures", inCategory<kFruit, TestView::createScene>, kWordMatching, 0, 8},
-    {"LetterPhonicsChooser", AbcPhonicLevelScreen::createScene, kCapitalTracing, 1},
-    {"LetterPhonicsA", AbcPhoniceScreen::createScene, kCapitalTracing, 1},
-    {"LetterPhonicsZ", AbcPhoniceScreen::createScene, kCapitalTracing, 26},
-    {"NumberPhonicsChooser", NumberPhonicLevelScreen::createScene, kNumberTracing, 1},
-    {"NumberPhonics1", NumberPhoniceScreen::createScene, kNumberTracing, 1},
-    {"NumberPhonics9", NumberPhoniceScreen::createScene, kNumberTracing, 9},
-    // Past the train's 4 s drive-in, during which touches wait.
-    {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
-    {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},
-};
-
 struct WindowSize {
   int width, height;
 };
 
 constexpr WindowSize kSizes[] = {{1024, 768}, {1920, 1080}};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-  *out << screen.name;
-}
 
 void PrintTo(const WindowSize& size, std::ostream* out) {
   *out << size.width << "x" << size.height;

@@ -57,7 +57,7 @@ TEST_F(HostResources, RefusalsNameThePlacesAndTheFirstMissingFile) {
   fs::create_directories(path("bin"));
   fs::create_directories(path("empty"));
   const std::string noShader = resourcesAt("no-shader", "SolidColorShader.fsh");
-  const std::string noFontPage = resourcesAt("no-font-page", "font_0.png");
+  const std::string noFont = resourcesAt("no-font", "aachenb.ttf");
   struct Case {
     std::string given;
     std::string error;
@@ -66,14 +66,22 @@ TEST_F(HostResources, RefusalsNameThePlacesAndTheFirstMissingFile) {
       {"", "no resources folder: looked in " + path("bin/resources") + " and " + path("share/plumvale") +
                " (give one with --resources DIR)"},
       {path("nowhere"), "the resources folder " + path("nowhere") + " does not exist"},
-      {path("empty"), "the resources folder " + path("empty") + " is incomplete: splash_bg.jpg is missing"},
+      {path("empty"), "the resources folder " + path("empty") + " is incomplete: btn_play.png is missing"},
       {noShader, "the resources folder " + noShader + " is incomplete: SolidColorShader.fsh is missing"},
-      {noFontPage, "the resources folder " + noFontPage + " is incomplete: font_0.png is missing"},
+      {noFont, "the resources folder " + noFont + " is incomplete: aachenb.ttf is missing"},
   };
   for (const Case& c : cases) {
     const host::ResourceLookup found = host::findResources(c.given, path("bin"));
     EXPECT_EQ(found.error, c.error);
     EXPECT_EQ(found.folder, "") << c.given;
+  }
+}
+
+TEST_F(HostResources, AFolderLackingOnlyWhatTheGameCanDoWithoutIsTaken) {
+  for (const char* file :
+       {"splash_bg.jpg", "bg.jpg", "title.png", "tree_left.png", "font.fnt", "font_0.png"}) {
+    const std::string folder = resourcesAt(std::string("no-") + file, file);
+    EXPECT_EQ(host::findResources(folder, path("bin")).folder, folder) << file;
   }
 }
 

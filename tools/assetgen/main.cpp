@@ -41,9 +41,9 @@ struct Run {
   Density density;
 };
 
-// Every job at 1x, and every picture job again at each denser density. The longest runs go first, so that
-// every core stays busy to the end: the other files (the voices take longest of all), then the pictures from
-// the densest down.
+// Every job at 1x, and every picture job again at each denser density: the other files first, then the
+// pictures from the densest down, so that the big runs start early and the small ones fill the cores at the
+// end.
 std::vector<Run> runsOf(const std::vector<assetgen::Job>& jobs) {
   std::vector<Run> runs;
   for (const assetgen::Job& job : jobs)

@@ -15,8 +15,8 @@ namespace assetgen::tracing_art {
 
 namespace {
 
-// Transparent pixels kept round a segment's ink, so that the texture's clamped edges stay clear and the
-// pixel hit test samples exactly what the whole canvas would give.
+// Transparent units (pixels at 1x) kept round a segment's ink, so that the texture's clamped edges stay clear
+// and the pixel hit test samples exactly what the whole canvas would give.
 constexpr int kTrimMargin = 2;
 
 void writeText(const std::filesystem::path& file, const std::string& text) {
