@@ -12,12 +12,12 @@
 namespace tracing {
 
 // printf formats: the outline takes the item, the guide line the item and the stroke, the segment the
-// item and the segment, the segments' offsets table (tracing/segment_offsets.h) the item.
+// item and the segment, the offsets table of its trimmed pictures (tracing/picture_offsets.h) the item.
 struct ItemFiles {
   const char* outline;
   const char* guide;
   const char* segment;
-  const char* segmentOffsets;
+  const char* offsets;
 };
 
 // Capitals carry a 2, small letters a 1.
@@ -52,8 +52,8 @@ inline std::string segmentFile(Kind kind, int item, int segment) {
   return fileName(itemFiles(kind).segment, item, segment);
 }
 
-inline std::string segmentOffsetsFile(Kind kind, int item) {
-  return fileName(itemFiles(kind).segmentOffsets, item);
+inline std::string pictureOffsetsFile(Kind kind, int item) {
+  return fileName(itemFiles(kind).offsets, item);
 }
 
 }  // namespace tracing

@@ -15,7 +15,7 @@
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
-#include "tracing/segment_offsets.h"
+#include "tracing/picture_offsets.h"
 #include "tracing/tracing_files.h"
 
 namespace {
@@ -33,23 +33,24 @@ void logSegment(int segment) {
 }
 
 // The item's offsets table; none, and a warning, when it cannot be read.
-std::optional<tracing::SegmentOffsets> readSegmentOffsets(tracing::Kind kind, int item) {
-  const std::string file = tracing::segmentOffsetsFile(kind, item);
+std::optional<tracing::PictureOffsets> readPictureOffsets(tracing::Kind kind, int item) {
+  const std::string file = tracing::pictureOffsetsFile(kind, item);
   const std::optional<std::string> text = engine::readFile(file);
   if (!text) {
-    engine::warn("cannot read segment offsets '" + file + "'");
+    engine::warn("cannot read picture offsets '" + file + "'");
     return std::nullopt;
   }
-  return tracing::SegmentOffsets::parse(*text);
+  return tracing::PictureOffsets::parse(*text);
 }
 
-// A segment's picture holds only its ink: the sprite stands for the whole canvas, so that it lies on the
-// outline and guide lines as they do. A picture the table does not know is shown as it is; false then.
-bool placeOnCanvas(engine::Sprite* segment, const tracing::SegmentOffsets& offsets, const std::string& file) {
+// A segment's or guide line's picture holds only its ink: the sprite stands for the whole canvas, so that
+// it lies on the outline as the picture was drawn. A picture the table does not know is shown as it is;
+// false then.
+bool placeOnCanvas(engine::Sprite* sprite, const tracing::PictureOffsets& offsets, const std::string& file) {
   const auto found = offsets.pictures.find(file);
   if (found == offsets.pictures.end() || offsets.canvasWidth <= 0 || offsets.canvasHeight <= 0) return false;
-  segment->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
-                     {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
+  sprite->setCanvas({static_cast<float>(offsets.canvasWidth), static_cast<float>(offsets.canvasHeight)},
+                    {static_cast<float>(found->second.left), static_cast<float>(found->second.top)});
   return true;
 }
 
@@ -68,8 +69,8 @@ bool TracingLayer::initScreen() {
 void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
-  const std::optional<tracing::SegmentOffsets> read = readSegmentOffsets(table_.kind, item_);
-  const tracing::SegmentOffsets offsets = read.value_or(tracing::SegmentOffsets{});
+  const std::optional<tracing::PictureOffsets> read = readPictureOffsets(table_.kind, item_);
+  const tracing::PictureOffsets offsets = read.value_or(tracing::PictureOffsets{});
   int unplaced = 0;
   for (int k = 1; k <= total && k < kSlots; ++k) {
     const std::string file = tracing::segmentFile(table_.kind, item_, k);
@@ -77,16 +78,19 @@ void TracingLayer::placeStrokes(bool allGuides) {
     unplaced += !placeOnCanvas(segments_[k], offsets, file);
     segments_[k]->setScale(baseScale());
   }
-  // An empty or damaged table is told once, as a missing one is.
-  if (unplaced > 0 && read)
-    engine::warn("the segment offsets '" + tracing::segmentOffsetsFile(table_.kind, item_) + "' place " +
-                 std::to_string(total - unplaced) + " of the " + std::to_string(total) + " segments");
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
-    guides_[s] = createSprite(this, tracing::guideFile(table_.kind, item_, s), centre, 0, 0);
+    const std::string file = tracing::guideFile(table_.kind, item_, s);
+    guides_[s] = createSprite(this, file, centre, 0, 0);
+    unplaced += !placeOnCanvas(guides_[s], offsets, file);
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
+  // An empty or damaged table is told once, as a missing one is.
+  if (unplaced > 0 && read)
+    engine::warn("the picture offsets '" + tracing::pictureOffsetsFile(table_.kind, item_) + "' place " +
+                 std::to_string(total + strokes - unplaced) + " of the " + std::to_string(total + strokes) +
+                 " pictures");
 }
 
 void TracingLayer::onExit() {

@@ -1,7 +1,7 @@
-// The generated tracing pictures against the stroke data: one canvas per item, segments trimmed to their ink
-// and placed on it by the item's offsets table, on their paths, ink that the pixel hit test can see; every
-// item one shape with its own holes only, standing clear of the floor, and the demonstrating hand inside
-// the window.
+// The generated tracing pictures against the stroke data: one canvas per item, guide lines and segments
+// trimmed to their ink and placed on it by the item's offsets table, on their paths, ink that the pixel hit
+// test can see; every item one shape with its own holes only, standing clear of the floor, and the
+// demonstrating hand inside the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/image.h"
-#include "tracing/segment_offsets.h"
+#include "tracing/picture_offsets.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
 #include "tracing/tracing_files.h"
@@ -37,10 +38,10 @@ void load(const std::string& file, Picture& picture) {
                                          reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-// The item's segment offsets table; empty when it cannot be read.
-tracing::SegmentOffsets readOffsets(Kind kind, int item) {
-  std::ifstream in(std::filesystem::path(PLUMVALE_RESOURCES) / tracing::segmentOffsetsFile(kind, item));
-  return tracing::SegmentOffsets::parse(
+// The item's picture offsets table; empty when it cannot be read.
+tracing::PictureOffsets readOffsets(Kind kind, int item) {
+  std::ifstream in(std::filesystem::path(PLUMVALE_RESOURCES) / tracing::pictureOffsetsFile(kind, item));
+  return tracing::PictureOffsets::parse(
       std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
@@ -102,7 +103,23 @@ bool inkHasRed(const engine::Image& image) {
 
 class TracingArt : public ::testing::TestWithParam<Kind> {};
 
-TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedSegmentsOnTheirPaths) {
+// Loads a trimmed picture of the item and checks where the table places it: whole on the canvas, its ink
+// whole inside its box. The offset, or nullopt when the picture or its entry is missing.
+std::optional<tracing::PictureOffset> loadPlaced(const std::string& file,
+                                                 const tracing::PictureOffsets& offsets, Picture& picture) {
+  load(file, picture);
+  const auto placed = offsets.pictures.find(file);
+  if (!picture.loaded || placed == offsets.pictures.end()) return std::nullopt;
+  const tracing::PictureOffset offset = placed->second;
+  EXPECT_TRUE(offset.left >= 0 && offset.top >= 0 &&
+              offset.left + picture.image.width() <= offsets.canvasWidth &&
+              offset.top + picture.image.height() <= offsets.canvasHeight)
+      << file << " reaches off its canvas";
+  EXPECT_TRUE(borderIsClear(picture.image)) << file << " lost ink to its trim";
+  return offset;
+}
+
+TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedGuidesAndSegmentsOnTheirPaths) {
   const Kind kind = GetParam();
   for (int item = 1; item <= tracing::itemCount(kind); ++item) {
     SCOPED_TRACE(tracing::outlineFile(kind, item));
@@ -115,40 +132,32 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedSegmentsOnTheirP
     EXPECT_EQ(width % 2, 0);
     EXPECT_EQ(height % 2, 0);
 
-    const tracing::SegmentOffsets offsets = readOffsets(kind, item);
+    const tracing::PictureOffsets offsets = readOffsets(kind, item);
     EXPECT_EQ(offsets.canvasWidth, width);
     EXPECT_EQ(offsets.canvasHeight, height);
-    EXPECT_EQ(offsets.pictures.size(), static_cast<size_t>(tracing::segmentTotal(kind, item)));
+    EXPECT_EQ(offsets.pictures.size(),
+              static_cast<size_t>(tracing::segmentTotal(kind, item) + tracing::strokeCount(kind, item)));
 
     const auto strokes = tracing::strokePaths(kind, item);
     int segment = 0;
     for (int s = 1; s <= tracing::strokeCount(kind, item); ++s) {
       const auto stroke = strokes[s - 1];
       Picture guide;
-      load(tracing::guideFile(kind, item, s), guide);
-      ASSERT_TRUE(guide.loaded) << "guide " << s;
-      EXPECT_EQ(guide.image.width(), width);
-      EXPECT_EQ(guide.image.height(), height);
+      const auto guideAt = loadPlaced(tracing::guideFile(kind, item, s), offsets, guide);
+      ASSERT_TRUE(guideAt) << "guide " << s;
       const Point start{static_cast<double>(stroke[0].x), static_cast<double>(stroke[0].y)};
-      EXPECT_GT(pixelAtDesign(guide.image, start).a, 200) << "start dot of stroke " << s;
+      EXPECT_GT(pixelAtDesign(guide.image, start, width, height, *guideAt).a, 200)
+          << "start dot of stroke " << s;
       EXPECT_GT(pixelAtDesign(outline.image, start).a, 200) << "outline under stroke " << s;
 
       const int pieces = tracing::strokeSegments(kind, item, s);
       for (int piece = 0; piece < pieces; ++piece) {
         ++segment;
-        const std::string file = tracing::segmentFile(kind, item, segment);
         Picture picture;
-        load(file, picture);
-        ASSERT_TRUE(picture.loaded) << "segment " << segment;
-        const auto placed = offsets.pictures.find(file);
-        ASSERT_NE(placed, offsets.pictures.end()) << "segment " << segment << " has no offset";
-        const tracing::PictureOffset offset = placed->second;
-        EXPECT_TRUE(offset.left >= 0 && offset.top >= 0 && offset.left + picture.image.width() <= width &&
-                    offset.top + picture.image.height() <= height)
-            << "segment " << segment << " reaches off its canvas";
-        EXPECT_TRUE(borderIsClear(picture.image)) << "segment " << segment << " lost ink to its trim";
+        const auto offset = loadPlaced(tracing::segmentFile(kind, item, segment), offsets, picture);
+        ASSERT_TRUE(offset) << "segment " << segment;
         const engine::Color4B ink =
-            pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces), width, height, offset);
+            pixelAtDesign(picture.image, middleOfPiece(stroke, piece, pieces), width, height, *offset);
         EXPECT_EQ(ink.a, 255) << "segment " << segment << " is not on its path";
         EXPECT_GT(ink.r, 0) << "segment " << segment;
         EXPECT_TRUE(inkHasRed(picture.image)) << "segment " << segment;
@@ -347,7 +356,7 @@ bool loadItem(Kind kind, int item, ItemPictures& pictures) {
   pictures.outlineAlpha = alphaOf(pictures.outline.image);
   pictures.ink = {pictures.outlineAlpha.width, pictures.outlineAlpha.height,
                   std::vector<uint8_t>(pictures.outlineAlpha.value.size(), 0)};
-  const tracing::SegmentOffsets offsets = readOffsets(kind, item);
+  const tracing::PictureOffsets offsets = readOffsets(kind, item);
   for (int k = 1; k <= tracing::segmentTotal(kind, item); ++k) {
     const std::string file = tracing::segmentFile(kind, item, k);
     Picture segment;

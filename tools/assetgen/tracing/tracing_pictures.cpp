@@ -1,13 +1,13 @@
-// Writes the tracing pictures of every letter and number: outline, guide lines and segments trimmed to their
-// ink with the table of where they sit, one job each.
+// Writes the tracing pictures of every letter and number: the outline, and guide lines and segments trimmed
+// to their ink with the table of where they sit, one job each.
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "generator.h"
+#include "tracing/picture_offsets.h"
 #include "tracing/png_file.h"
-#include "tracing/segment_offsets.h"
 #include "tracing/stroke_art.h"
 #include "tracing/tracing_files.h"
 
@@ -15,8 +15,8 @@ namespace assetgen::tracing_art {
 
 namespace {
 
-// Transparent units (pixels at 1x) kept round a segment's ink, so that the texture's clamped edges stay clear
-// and the pixel hit test samples exactly what the whole canvas would give.
+// Transparent units (pixels at 1x) kept round a picture's ink, so that the texture's clamped edges stay
+// clear and the pixel hit test samples exactly what the whole canvas would give.
 constexpr int kTrimMargin = 2;
 
 void writeText(const std::filesystem::path& file, const std::string& text) {
@@ -25,14 +25,23 @@ void writeText(const std::filesystem::path& file, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-// The box a segment is trimmed to, found on its 1x drawing so that every density trims it alike and one
-// table of offsets serves them all.
-UnitBox segmentBox(const ItemArt& art, const art::Canvas& drawn, int stroke, int piece, int pieces) {
-  if (drawn.density() == 1) return inkBox(drawn, kTrimMargin);
-  const art::DrawingDensity oneX(1);
-  art::Canvas plain(drawn.width(), drawn.height());
-  art.drawSegment(plain, stroke, piece, pieces);
-  return inkBox(plain, kTrimMargin);
+// Draws a picture on a fresh canvas of the item, saves only the box round its ink and records where the
+// box lies. The box is found on the 1x drawing, so that every density trims alike and one table of offsets
+// serves them all.
+template <class Draw>
+void saveTrimmed(const ItemArt& art, const std::string& file, const std::filesystem::path& dir,
+                 tracing::PictureOffsets& offsets, Draw draw) {
+  art::Canvas drawn(art.frame().width, art.frame().height);
+  draw(drawn);
+  const UnitBox box = [&] {
+    if (drawn.density() == 1) return inkBox(drawn, kTrimMargin);
+    const art::DrawingDensity oneX(1);
+    art::Canvas plain(drawn.width(), drawn.height());
+    draw(plain);
+    return inkBox(plain, kTrimMargin);
+  }();
+  savePng(drawn, box, dir / file);
+  offsets.pictures[file] = {box.left, box.top};
 }
 
 void writeItem(tracing::Kind kind, int item, const std::filesystem::path& dir) {
@@ -43,27 +52,22 @@ void writeItem(tracing::Kind kind, int item, const std::filesystem::path& dir) {
     art.drawOutline(c);
     savePng(c, dir / tracing::outlineFile(kind, item));
   }
-  tracing::SegmentOffsets offsets;
+  tracing::PictureOffsets offsets;
   offsets.canvasWidth = art.frame().width;
   offsets.canvasHeight = art.frame().height;
   int segment = 0;
   for (int stroke = 1; stroke <= art.strokeCount(); ++stroke) {
-    auto guide = canvas();
-    art.drawGuide(guide, stroke);
-    savePng(guide, dir / tracing::guideFile(kind, item, stroke));
+    saveTrimmed(art, tracing::guideFile(kind, item, stroke), dir, offsets,
+                [&](art::Canvas& c) { art.drawGuide(c, stroke); });
     const int pieces = tracing::strokeSegments(kind, item, stroke);
     for (int piece = 0; piece < pieces; ++piece) {
-      auto c = canvas();
-      art.drawSegment(c, stroke, piece, pieces);
-      const std::string file = tracing::segmentFile(kind, item, ++segment);
-      const UnitBox box = segmentBox(art, c, stroke, piece, pieces);
-      savePng(c, box, dir / file);
-      offsets.pictures[file] = {box.left, box.top};
+      saveTrimmed(art, tracing::segmentFile(kind, item, ++segment), dir, offsets,
+                  [&](art::Canvas& c) { art.drawSegment(c, stroke, piece, pieces); });
     }
   }
   // The offsets are in units, the same at every density: the 1x run writes them.
   if (art::DrawingDensity::current() == 1)
-    writeText(dir / tracing::segmentOffsetsFile(kind, item), offsets.format());
+    writeText(dir / tracing::pictureOffsetsFile(kind, item), offsets.format());
 }
 
 // One job per item spreads the few thousand pictures evenly over the cores.

@@ -1,7 +1,7 @@
-// Where each trimmed segment picture sits on its item's canvas. A segment's picture holds only the box round
-// its ink; the item's offsets table gives the canvas size and each picture's top-left corner on it, so that
-// a sprite can stand in for the whole canvas. The generator writes the table and the scenes read it; header
-// only, so the generator needs nothing else of the game.
+// Where each trimmed picture of an item sits on its canvas. A segment's or guide line's picture holds only
+// the box round its ink; the item's offsets table gives the canvas size and each picture's top-left corner
+// on it, so that a sprite can stand in for the whole canvas. The generator writes the table and the scenes
+// read it; header only, so the generator needs nothing else of the game.
 //   canvas 576 588
 //   character_13_2_1.png 88 402
 #pragma once
@@ -18,7 +18,7 @@ struct PictureOffset {
   int top = 0;
 };
 
-struct SegmentOffsets {
+struct PictureOffsets {
   int canvasWidth = 0;
   int canvasHeight = 0;
   std::map<std::string, PictureOffset> pictures;
@@ -32,8 +32,8 @@ struct SegmentOffsets {
   }
 
   // An unreadable line is left out; a table without a canvas line has no canvas (width 0).
-  static SegmentOffsets parse(const std::string& text) {
-    SegmentOffsets table;
+  static PictureOffsets parse(const std::string& text) {
+    PictureOffsets table;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
