@@ -1,18 +1,19 @@
-// Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish, the
-// texture memory it holds, resident memory over a tour of every screen, after a traced finish and over ten
-// visits to capital M.
+// Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish (drawn again
+// where it changed, as the headless window keeps its pixels), the share of the window it drew, the rasteriser
+// threads it ran on, the texture memory it holds, resident memory over a tour of every screen, after a traced
+// finish and over ten visits to capital M.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/globals.h"
 #include "app/routes.h"
+#include "bench/rasteriser_threads.h"
 #include "engine/base/file_utils.h"
 #include "engine/director.h"
 #include "engine/render/renderer.h"
@@ -66,13 +67,6 @@ double residentMegabytes() {
     std::fclose(statm);
   }
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
-}
-
-// The software rasteriser's worker threads as the environment sets them (LP_NUM_THREADS; -1: its default,
-// one a core).
-double rasteriserThreads() {
-  const char* threads = std::getenv("LP_NUM_THREADS");
-  return threads ? std::atof(threads) : -1;
 }
 
 // The window at its size, with the picture set the game would take there.

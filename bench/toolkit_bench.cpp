@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/rasteriser_threads.h"
 #include "bench/reference_stack_blur.h"
 #include "engine/base/file_utils.h"
 #include "engine/director.h"
@@ -141,6 +142,7 @@ void BM_CreateBlure(benchmark::State& state) {
     engine::ReleasePool::instance().drain();
     state.ResumeTiming();
   }
+  state.counters["lp_threads"] = rasteriserThreads();
   director.reset();
 }
 BENCHMARK(BM_CreateBlure)->Args({1024, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/layout.h"
+#include "toolkit/picture_density.h"
 #include "tracing/abcd_capital.h"
 #include "tracing/number_traceing.h"
 #include "tracing/stroke_paths.h"
@@ -58,11 +59,13 @@ std::vector<std::vector<engine::Vec2>> strokeTouches(int letter) {
   return strokes;
 }
 
-// The headless window at 1920 × 1080 with the generated pictures, and no scene yet.
+// The headless window at 1920 × 1080 with the generated pictures chosen as the game chooses them (the
+// dense set at this size), and no scene yet.
 void openWindow() {
   engine::setResourceRoot(PLUMVALE_RESOURCES);
   engine::test::ensureGlContext(1920, 1080);
   engine::Director::instance().reset();
+  usePictureDensity();
 }
 
 void sendTouch(engine::TouchPhase phase, engine::Vec2 gl) {

@@ -53,6 +53,8 @@ class FrameDamage final {
                                            const std::vector<const QuadCommand*>& quads);
   // The next frame is drawn whole; lets go of the textures the last frame showed.
   void forget();
+  // The pixels a quad can touch on the target last compared, a pixel to spare round it.
+  Rect pixelBounds(const Quad& quad) const;
 
  private:
   // A quad of the last frame, held so that its texture cannot be replaced by another at the same address.
@@ -64,8 +66,6 @@ class FrameDamage final {
     Quad quad;
     bool sameAs(const QuadCommand& command) const;
   };
-
-  Rect pixelBounds(const Quad& quad) const;
 
   std::optional<Target> target_;
   std::vector<Seen> last_;

@@ -99,10 +99,17 @@ Color4B Image::pixelAt(int x, int y) const {
 
 void Image::premultiplyAlpha() {
   if (premultiplied_) return;
-  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-    const unsigned alpha = pixels_[i + 3];
-    for (size_t c = 0; c < 3; ++c)
-      pixels_[i + c] = static_cast<uint8_t>((pixels_[i + c] * alpha + 127) / 255);
+  // Most pixels of a picture are either opaque or empty; both come out as the rounding below gives them,
+  // without it.
+  uint8_t* const end = pixels_.data() + pixels_.size() / 4 * 4;
+  for (uint8_t* p = pixels_.data(); p != end; p += 4) {
+    const unsigned alpha = p[3];
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      p[0] = p[1] = p[2] = 0;
+      continue;
+    }
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * alpha + 127) / 255);
   }
   premultiplied_ = true;
 }

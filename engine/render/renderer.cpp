@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/log.h"
@@ -13,6 +14,10 @@ namespace {
 
 // 16-bit indices address at most 65536 vertices: 16384 quads a draw call.
 constexpr size_t kMaxQuadsPerDraw = 16384;
+
+bool intersects(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
 
 }  // namespace
 
@@ -108,10 +113,12 @@ void Renderer::drawFrame(Pending& pending) {
   for (const Rect& region : *regions) {
     glScissor(static_cast<GLint>(region.minX()), static_cast<GLint>(region.minY()),
               static_cast<GLsizei>(region.size.width), static_cast<GLsizei>(region.size.height));
-    clearFrame(region);
+    paintClearColour(region);
+    clip_ = region;
     runQueue(pending, 0);
     flushBatch();
   }
+  clip_.reset();
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -133,6 +140,31 @@ std::optional<std::vector<Rect>> Renderer::changedRegions(Pending& pending) {
                          quads);
 }
 
+void Renderer::paintClearColour(Rect region) {
+  // A clipped glClear makes the software rasteriser carry out everything queued before it and start
+  // anew; a quad of the clear colour over the region gives the same pixels without that.
+  glViewport(0, 0, static_cast<GLsizei>(frame_.pixels.width), static_cast<GLsizei>(frame_.pixels.height));
+  pushProjection(frame_.pixels);
+  const auto byte = [](float channel) { return static_cast<uint8_t>(std::lround(channel * 255)); };
+  const Color4B colour{byte(frame_.clear.r), byte(frame_.clear.g), byte(frame_.clear.b),
+                       byte(frame_.clear.a)};
+  constexpr Vec2 kMiddle{0.5f, 0.5f};
+  QuadCommand clear{Texture::white(),
+                    ProgramState::plain(),
+                    kBlendPremultiplied,
+                    {{{{region.minX(), region.minY()}, colour, kMiddle},
+                      {{region.maxX(), region.minY()}, colour, kMiddle},
+                      {{region.minX(), region.maxY()}, colour, kMiddle},
+                      {{region.maxX(), region.maxY()}, colour, kMiddle}}},
+                    false};
+  clear.paintsOver = paintsOver(clear.texture.get(), clear.state.get(), clear.blend, clear.quad);
+  batch_.push_back(&clear);
+  flushBatch();
+  popProjection();
+  setViewport(viewport_);
+  drawnPixels_ += static_cast<uint64_t>(region.size.width * region.size.height);
+}
+
 void Renderer::clearFrame(Rect region) {
   glClearColor(frame_.clear.r, frame_.clear.g, frame_.clear.b, frame_.clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -150,6 +182,8 @@ void Renderer::runQueue(Pending& pending, uint32_t queue) {
       case Kind::Quad: {
         if (i >= hiddenBegin && i < hiddenEnd) break;
         const QuadCommand& quad = pending.quads[entry.index];
+        // In a clipped pass a quad that cannot reach the region would cost a draw call for nothing.
+        if (clip_ && !intersects(*clip_, damage_.pixelBounds(quad.quad))) break;
         if (!joinsBatch(quad)) flushBatch();
         batch_.push_back(&quad);
         break;

@@ -13,7 +13,7 @@
 // Opaque pictures with an "over" blend are drawn unblended: the same pixels, and the rasteriser need not
 // read what lies under them. A frame (beginFrame, then the run) into a framebuffer that kept the last
 // frame's pixels is drawn again only where its quads changed (see frame_damage.h): clipped to those
-// rectangles, and not at all when nothing changed.
+// rectangles, each pass with just the quads that reach its rectangle, and not at all when nothing changed.
 // The director runs the queue once a frame; executeNow() runs it at once, e.g. inside a touch handler that
 // has drawn into a render target. Either way the queue is empty afterwards.
 //   renderer.addColorMask(sprite->globalZOrder(), true, false, false, true);  // red and alpha only
@@ -114,6 +114,7 @@ class Renderer final {
   // Where the frame differs from the last; nullopt for the whole framebuffer.
   std::optional<std::vector<Rect>> changedRegions(Pending& pending);
   void clearFrame(Rect region);
+  void paintClearColour(Rect region);
   // The range of entries whose quads the last viewport-covering opaque quad hides; empty when none.
   std::pair<size_t, size_t> hiddenEntries(const Pending& pending, uint32_t queue) const;
   static bool paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
@@ -144,6 +145,8 @@ class Renderer final {
   } frame_;
   Rect viewport_;
   FrameDamage damage_;
+  // The region a clipped pass of a frame redraws.
+  std::optional<Rect> clip_;
   uint64_t drawnPixels_ = 0;
 
   // The mask in force while the queue runs; a group puts back the one it began with.

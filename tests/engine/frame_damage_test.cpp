@@ -38,7 +38,7 @@ class FrameDamageTest : public DirectorTest {
   static void expectSameAsWholeFrame(const std::string& step) {
     Director& director = Director::instance();
     director.drawFrame(1.0 / 60);
-    const Size window = director.winSize();
+    const Size window = director.view()->sizeInPoints();
     RefPtr<Image> kept(
         ensureGlContext(static_cast<int>(window.width), static_cast<int>(window.height)).screenshot());
     RefPtr<Image> whole(director.screenshot());
@@ -81,6 +81,21 @@ TEST_F(FrameDamageTest, EveryKindOfChangeLeavesTheWindowAsAWholeRedrawWould) {
   for (const Step& step : steps) {
     step.change(*this);
     expectSameAsWholeFrame(step.name);
+  }
+}
+
+TEST_F(FrameDamageTest, TheMarginRoundANarrowedDrawingAreaIsPaintedAgainWhereItChanged) {
+  Director& director = Director::instance();
+  director.setPresentation({.minAspect = 0, .maxAspect = 1, .margin = {200, 40, 120}});
+  Scene* scene = runEmptyScene();
+  const Size stage = director.winSize();
+  Sprite* ball = solidSprite(kSun, {120, 120}, {0, stage.height / 2});
+  scene->addChild(ball);
+  expectSameAsWholeFrame("first frame");
+  // Half of the ball lies off the stage; as it leaves, the margin shows again where it was.
+  for (const float x : {30.0f, 90.5f, stage.width / 2}) {
+    ball->setPositionX(x);
+    expectSameAsWholeFrame("the ball at " + std::to_string(x));
   }
 }
 

@@ -33,15 +33,16 @@ class ImageTest : public DirectorTest {
 
 TEST_F(ImageTest, PngRoundTripKeepsPixelsAndPremultipliesOnLoad) {
   auto* original = make<Image>();
-  original->initWithPixels(2, 1, {255, 0, 0, 255, 200, 100, 50, 128}, false);
+  original->initWithPixels(3, 1, {255, 0, 0, 255, 200, 100, 50, 128, 9, 8, 7, 0}, false);
   ASSERT_TRUE(original->saveToPng((folder_ / "two.png").string()));
   auto* loaded = make<Image>();
   ASSERT_TRUE(loaded->initWithFile("two.png"));
-  EXPECT_EQ(loaded->width(), 2);
+  EXPECT_EQ(loaded->width(), 3);
   EXPECT_EQ(loaded->height(), 1);
   EXPECT_TRUE(loaded->isPremultiplied());
   EXPECT_EQ(loaded->pixelAt(0, 0), (Color4B{255, 0, 0, 255}));
   EXPECT_EQ(loaded->pixelAt(1, 0), (Color4B{100, 50, 25, 128}));
+  EXPECT_EQ(loaded->pixelAt(2, 0), (Color4B{0, 0, 0, 0}));
 }
 
 TEST_F(ImageTest, SpriteFromFileTakesTheTextureSizeAndNameAndTheCacheSharesIt) {
