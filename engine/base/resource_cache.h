@@ -20,14 +20,15 @@ class ResourceCache final {
   // `kind` names the resource in the warning: "cannot load KIND 'FILE'".
   explicit ResourceCache(std::string kind) : kind_(std::move(kind)) {}
 
-  // The resource of `file`; on first use `load()` makes it (nullptr when it cannot).
+  // The resource of `file`; on first use `load()` makes it (nullptr when it cannot). `readFrom` names the
+  // file in the warning when `load` reads another file than `file` says.
   template <class Load>
-  Resource* get(const std::string& file, Load&& load) {
+  Resource* get(const std::string& file, Load&& load, const std::string& readFrom = "") {
     if (const auto found = loaded_.find(file); found != loaded_.end()) return found->second.get();
     if (failed_.contains(file)) return nullptr;
     Resource* resource = std::forward<Load>(load)();
     if (!resource) {
-      warn("cannot load " + kind_ + " '" + file + "'");
+      warn("cannot load " + kind_ + " '" + (readFrom.empty() ? file : readFrom) + "'");
       failed_.insert(file);
       return nullptr;
     }

@@ -104,7 +104,8 @@ Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* texture = denseTextures_.find(file)) return texture;
     const std::string denseFile = dense_.folder + '/' + file;
     if (isFile(denseFile))
-      if (Texture* texture = denseTextures_.get(file, load(denseFile, dense_.pixelsPerPoint))) return texture;
+      if (Texture* texture = denseTextures_.get(file, load(denseFile, dense_.pixelsPerPoint), denseFile))
+        return texture;
   }
   return textures_.get(file, load(file, 1));
 }

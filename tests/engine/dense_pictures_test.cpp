@@ -89,6 +89,17 @@ TEST_F(DensePicturesTest, TheDenseSetIsTakenAboveItsThresholdAndKeepsTheSizeInPo
   EXPECT_EQ(takeWarnings(), std::vector<std::string>{});
 }
 
+TEST_F(DensePicturesTest, ADamagedDensePictureIsNamedOnceAndTheUsualOneShows) {
+  std::ofstream(folder_ / "2x" / "pair.png") << "not a picture";
+  screenEnlargesBy(2);
+  for (int build = 0; build < 2; ++build) {
+    Sprite* sprite = Sprite::create("pair.png");
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->texture()->pixelWidth(), 6) << "the usual picture";
+  }
+  EXPECT_EQ(takeWarnings(), std::vector<std::string>{"cannot load dense image '2x/pair.png'"});
+}
+
 TEST_F(DensePicturesTest, AWindowThatGrowsTakesTheDenseSetForTheNextPicturesAndBackAgain) {
   screenEnlargesBy(1);
   Texture* usual = TextureCache::instance().addImage("pair.png");

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -43,6 +44,7 @@
 #include "tests/game/shell_fixture.h"
 #include "tests/game/tap_targets.h"
 #include "tests/game/tracing_driver.h"
+#include "toolkit/picture_density.h"
 #include "toolkit/pixel_collision.h"
 #include "tracing/stroke_tables.h"
 
@@ -64,6 +66,14 @@ constexpr int kDragMoves = 8;
 constexpr double kLeaveSeconds = 1;
 constexpr size_t kMostTaps = 8;
 constexpr int kWindowWidth = 512, kWindowHeight = 384;
+// Just big enough for the sharper pictures: 1.33 screen pixels a picture point.
+constexpr int kDenseWindowWidth = 1366, kDenseWindowHeight = 1024;
+// The sharper pictures go through one path whatever the picture, so a screen of each kind is enough for them.
+constexpr const char* kDenseCases[] = {"Main",           "MainLevel",       "AbcSelectionCapitals",
+                                       "Capital1",       "Small1",          "Number1",
+                                       "LetterPhonics1", "NumberPhonics1",  "MatchingPictures",
+                                       "MatchingPanel",  "SpellingAnimal1", "WordMatchingPanel",
+                                       "AnimalPictures", "LetterTrain"};
 constexpr int64_t kClockTicks = 1'000'000;
 // Taps that leave the screen end the visit, so the play taps everything else first.
 constexpr const char* kLeavingButtons[] = {"btn_back.png", "btn_home.png", "btn_next.png", "btn_level.png"};
@@ -86,6 +96,8 @@ struct Case {
   Play play = Play::Taps;
   std::optional<Kind> tracing;
   int64_t clock = kClockTicks;
+  // On a window big enough for the sharper pictures, which then are the ones loaded.
+  bool dense = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -150,6 +162,14 @@ std::vector<Case> allCases() {
       cases.push_back({screen.name, screen, play, std::nullopt});
     }
   }
+  for (const char* name : kDenseCases) {
+    const auto found =
+        std::find_if(cases.begin(), cases.end(), [&](const Case& c) { return c.name == name; });
+    Case dense = *found;
+    dense.name += "Dense";
+    dense.dense = true;
+    cases.push_back(dense);
+  }
   return cases;
 }
 
@@ -161,8 +181,13 @@ class ResourceCopy final {
         folder_(fs::path(::testing::TempDir()) / ("plumvale_damaged_" + std::to_string(::getpid()))) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    for (const fs::directory_entry& entry : fs::directory_iterator(original_))
-      if (entry.is_regular_file()) link(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(original_)) {
+      const std::string name = fs::relative(entry.path(), original_).generic_string();
+      if (entry.is_directory())
+        fs::create_directories(folder_ / name);
+      else if (entry.is_regular_file())
+        link(name);
+    }
   }
   ~ResourceCopy() {
     std::error_code ignored;
@@ -204,11 +229,16 @@ class ResourceCopy final {
   std::set<std::string> damaged_;
 };
 
-// The names of the files opened in a folder, as the kernel reports them.
+// The names of the files opened in a folder and its subfolders ("2x/ball.png"), as the kernel reports them.
 class OpenedFiles final {
  public:
   explicit OpenedFiles(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+    if (fd_ < 0) return;
+    prefixes_[inotify_add_watch(fd_, folder.c_str(), IN_OPEN)] = "";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_directory())
+        prefixes_[inotify_add_watch(fd_, entry.path().c_str(), IN_OPEN)] =
+            fs::relative(entry.path(), folder).generic_string() + "/";
   }
   ~OpenedFiles() {
     if (fd_ >= 0) close(fd_);
@@ -225,7 +255,7 @@ class OpenedFiles final {
     for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && (event->mask & IN_ISDIR) == 0) names.insert(event->name);
+        if (event->len > 0 && (event->mask & IN_ISDIR) == 0) names.insert(prefixes_[event->wd] + event->name);
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
@@ -234,6 +264,7 @@ class OpenedFiles final {
 
  private:
   int fd_;
+  std::map<int, std::string> prefixes_;
 };
 
 // What one visit of a screen did.
@@ -251,6 +282,13 @@ size_t warningsNaming(const std::vector<std::string>& warnings, const std::strin
   }));
 }
 
+// "ball.png" for the sharper "2x/ball.png"; none for any other file.
+std::optional<std::string> usualPictureOf(const std::string& file) {
+  const std::string folder = std::string(kDensePictureFolder) + "/";
+  if (!file.starts_with(folder)) return std::nullopt;
+  return file.substr(folder.size());
+}
+
 std::string joined(const std::set<std::string>& names) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -261,7 +299,12 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    engine::test::ensureGlContext(kWindowWidth, kWindowHeight);
+    if (GetParam().dense) {
+      engine::test::ensureGlContext(kDenseWindowWidth, kDenseWindowHeight);
+      usePictureDensity();
+    } else {
+      engine::test::ensureGlContext(kWindowWidth, kWindowHeight);
+    }
     engine::setResourceRoot(copy_.folder().string());
     // The mixer decodes every sound for real, as on the device: garbage is found out.
     engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());
@@ -270,6 +313,7 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
     engine::Director::instance().reset();
     forgetLoadedFiles();
     engine::AudioPlayer::instance().setBackend(nullptr);
+    engine::TextureCache::instance().setDenseSet({});
     engine::Clock::instance().useSystem();
     engine::setResourceRoot(PLUMVALE_RESOURCES);
     ShellTest::TearDown();
@@ -441,13 +485,21 @@ TEST_P(DamagedAssets, EachFileItLoadsWarnsOnceWhenDamagedAndTheScreenStillPlays)
       const Visit damaged = visit(c, &intact.taps);
       copy_.mendAll();
       ++visits;
-      // A removed file cannot be opened: its warning is the sign that it was looked for.
-      std::set<std::string> tried;
-      for (const std::string& file : untried)
-        if (damage == Damage::Removed ? warningsNaming(damaged.warnings, file) > 0
-                                      : damaged.opened.contains(file))
+      // A removed file cannot be opened: its warning is the sign that it was looked for. A sharper picture
+      // may be left out of its set, and then the usual one shows without a word.
+      std::set<std::string> tried, fellBack;
+      for (const std::string& file : untried) {
+        const std::optional<std::string> usual = usualPictureOf(file);
+        if (damage == Damage::Removed && usual) {
+          if (damaged.opened.contains(*usual)) fellBack.insert(file);
+        } else if (damage == Damage::Removed ? warningsNaming(damaged.warnings, file) > 0
+                                             : damaged.opened.contains(file)) {
           tried.insert(file);
+        }
+      }
       for (const std::string& file : tried) EXPECT_EQ(warningsNaming(damaged.warnings, file), 1u) << file;
+      for (const std::string& file : fellBack) EXPECT_EQ(warningsNaming(damaged.warnings, file), 0u) << file;
+      tried.merge(fellBack);
       for (const std::string& warning : damaged.warnings)
         if (std::none_of(untried.begin(), untried.end(), [&](const std::string& file) {
               return warning.find("'" + file + "'") != std::string::npos;
