@@ -22,24 +22,6 @@ constexpr int kGridSteps = 10;
 constexpr double kInkMargin = 40;
 constexpr double kPathStep = 16;
 
-struct Item {
-  Kind kind;
-  int item;
-};
-
-std::vector<Item> everyItem() {
-  std::vector<Item> items;
-  for (const Kind kind : {Kind::Capital, Kind::Small, Kind::Number})
-    for (int n = 1; n <= itemCount(kind); ++n) items.push_back({kind, n});
-  return items;
-}
-
-std::string nameOf(const Item& item) {
-  if (item.kind == Kind::Number) return "Number" + std::to_string(item.item);
-  const char letter = static_cast<char>((item.kind == Kind::Capital ? 'A' : 'a') + item.item - 1);
-  return std::string(item.kind == Kind::Capital ? "Capital_" : "Small_") + letter;
-}
-
 // The points a segment of `stroke` is tried at: a grid over the stroke's box and points along its path.
 std::vector<engine::Vec2> probePoints(Kind kind, StrokePath stroke) {
   double left = stroke[0].x, right = stroke[0].x, bottom = stroke[0].y, top = stroke[0].y;
@@ -101,8 +83,7 @@ TEST_P(SegmentHitsOfEveryItem, MatchTheRecordedAnswers) {
   EXPECT_EQ(answers, found->second);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllItems, SegmentHitsOfEveryItem, ::testing::ValuesIn(everyItem()),
-                         [](const ::testing::TestParamInfo<Item>& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(AllItems, SegmentHitsOfEveryItem, ::testing::ValuesIn(everyItem()), testName);
 
 }  // namespace
 }  // namespace tracing::test

@@ -24,6 +24,32 @@
 
 namespace tracing::test {
 
+// One case per capital, small letter and number, named as the test cases print it.
+struct Item {
+  Kind kind;
+  int item;
+};
+
+inline std::vector<Item> everyItem() {
+  std::vector<Item> items;
+  for (const Kind kind : {Kind::Capital, Kind::Small, Kind::Number})
+    for (int n = 1; n <= itemCount(kind); ++n) items.push_back({kind, n});
+  return items;
+}
+
+inline std::string nameOf(const Item& item) {
+  if (item.kind == Kind::Number) return "Number" + std::to_string(item.item);
+  const char letter = static_cast<char>((item.kind == Kind::Capital ? 'A' : 'a') + item.item - 1);
+  return std::string(item.kind == Kind::Capital ? "Capital_" : "Small_") + letter;
+}
+inline std::string testName(const ::testing::TestParamInfo<Item>& info) {
+  return nameOf(info.param);
+}
+// How a failing case prints its item.
+inline void PrintTo(const Item& item, std::ostream* out) {
+  *out << nameOf(item);
+}
+
 // The design point where the scene centres the item's pictures.
 inline engine::Vec2 pictureCentre(Kind kind) {
   const float drop = kind == Kind::Small ? kSmallLetterDrop : 0;

@@ -22,31 +22,6 @@ namespace {
 // Half the window in which the tests look for a moment in game time.
 constexpr double kMoment = 0.005;
 
-struct Item {
-  Kind kind;
-  int item;
-};
-
-std::vector<Item> everyItem() {
-  std::vector<Item> items;
-  for (const Kind kind : {Kind::Capital, Kind::Small, Kind::Number})
-    for (int n = 1; n <= itemCount(kind); ++n) items.push_back({kind, n});
-  return items;
-}
-
-std::string nameOf(const Item& item) {
-  if (item.kind == Kind::Number) return "Number" + std::to_string(item.item);
-  const char letter = static_cast<char>((item.kind == Kind::Capital ? 'A' : 'a') + item.item - 1);
-  return std::string(item.kind == Kind::Capital ? "Capital_" : "Small_") + letter;
-}
-std::string testName(const ::testing::TestParamInfo<Item>& info) {
-  return nameOf(info.param);
-}
-// How the test names print their case.
-void PrintTo(const Item& item, std::ostream* out) {
-  *out << nameOf(item);
-}
-
 std::vector<std::string> loggedSegments() {
   std::vector<std::string> texts;
   for (const engine::Event& event : eventsOf("log")) texts.push_back(field(event, "text"));
