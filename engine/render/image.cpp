@@ -10,6 +10,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -66,12 +67,43 @@ bool huffmanTablesFit(const uint8_t* data, size_t size, size_t at) {
   return true;
 }
 
+// stb_image copies an empty first IDAT chunk into its data buffer before it has allocated one (a null
+// pointer). An empty IDAT adds nothing to the picture, so a PNG with one is decoded from a copy without it.
+// The copy of `data` without its empty IDAT chunks; empty when it is no PNG or has none.
+std::vector<uint8_t> withoutEmptyDataChunks(const uint8_t* data, size_t size) {
+  constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr size_t kChunkFrame = 12;  // length, type and checksum round the chunk's data
+  if (size < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), data)) return {};
+  const auto isEmptyData = [&](size_t at) {
+    return data[at] == 0 && data[at + 1] == 0 && data[at + 2] == 0 && data[at + 3] == 0 &&
+           std::equal(data + at + 4, data + at + 8, "IDAT");
+  };
+  std::vector<uint8_t> kept(data, data + sizeof kSignature);
+  bool dropped = false;
+  size_t at = sizeof kSignature;
+  while (at + kChunkFrame <= size) {
+    const size_t length =
+        size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
+    const size_t end = length > size - at - kChunkFrame ? size : at + kChunkFrame + length;
+    if (isEmptyData(at))
+      dropped = true;
+    else
+      kept.insert(kept.end(), data + at, data + end);
+    at = end;
+  }
+  if (!dropped) return {};
+  kept.insert(kept.end(), data + at, data + size);
+  return kept;
+}
+
 }  // namespace
 
 bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
   if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
   if (const size_t markers = jpegMarkersStart(data, size); markers && !huffmanTablesFit(data, size, markers))
     return false;
+  if (const std::vector<uint8_t> kept = withoutEmptyDataChunks(data, size); !kept.empty())
+    return initWithEncodedData(kept.data(), kept.size());
   int width = 0, height = 0, channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
   if (!decoded) return false;

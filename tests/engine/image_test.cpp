@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <stb/stb_image_write.h>
@@ -139,6 +140,25 @@ TEST_F(ImageTest, JpegWithAnOverfullHuffmanTableIsRefused) {
     jpeg.insert(jpeg.end(), {0xFF, 0xD9});
     EXPECT_FALSE(make<Image>()->initWithEncodedData(jpeg.data(), jpeg.size())) << jpeg.size() << " bytes";
   }
+}
+
+// An empty data chunk adds nothing; the decoder would copy it through a null pointer, so it is left out.
+TEST_F(ImageTest, PngWithAnEmptyDataChunkDecodesAsWithout) {
+  auto* original = make<Image>();
+  original->initWithPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255}, false);
+  ASSERT_TRUE(original->saveToPng((folder_ / "plain.png").string()));
+  std::ifstream file(folder_ / "plain.png", std::ios::binary);
+  const std::vector<uint8_t> plain{std::istreambuf_iterator<char>(file), {}};
+  constexpr size_t kAfterHeader = 8 + 25;  // the signature and the IHDR chunk
+  constexpr uint8_t kEmptyData[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+  std::vector<uint8_t> withEmpty(plain.begin(), plain.begin() + kAfterHeader);
+  withEmpty.insert(withEmpty.end(), std::begin(kEmptyData), std::end(kEmptyData));
+  withEmpty.insert(withEmpty.end(), plain.begin() + kAfterHeader, plain.end());
+  auto* decoded = make<Image>();
+  ASSERT_TRUE(decoded->initWithEncodedData(withEmpty.data(), withEmpty.size()));
+  EXPECT_EQ(decoded->width(), 2);
+  EXPECT_EQ(std::vector<uint8_t>(decoded->pixels(), decoded->pixels() + decoded->byteCount()),
+            std::vector<uint8_t>(original->pixels(), original->pixels() + original->byteCount()));
 }
 
 }  // namespace
