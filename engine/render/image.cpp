@@ -72,7 +72,8 @@ bool huffmanTablesFit(const uint8_t* data, size_t size, size_t at) {
 // The copy of `data` without its empty IDAT chunks; empty when it is no PNG or has none.
 std::vector<uint8_t> withoutEmptyDataChunks(const uint8_t* data, size_t size) {
   constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  constexpr size_t kChunkFrame = 12;  // length, type and checksum round the chunk's data
+  constexpr size_t kChunkHead = 8;    // length and type
+  constexpr size_t kChunkFrame = 12;  // and the checksum after the data
   if (size < sizeof kSignature || !std::equal(std::begin(kSignature), std::end(kSignature), data)) return {};
   const auto isEmptyData = [&](size_t at) {
     return data[at] == 0 && data[at + 1] == 0 && data[at + 2] == 0 && data[at + 3] == 0 &&
@@ -81,10 +82,11 @@ std::vector<uint8_t> withoutEmptyDataChunks(const uint8_t* data, size_t size) {
   std::vector<uint8_t> kept(data, data + sizeof kSignature);
   bool dropped = false;
   size_t at = sizeof kSignature;
-  while (at + kChunkFrame <= size) {
+  // The decoder acts on a chunk's head even where the file ends before its checksum.
+  while (at + kChunkHead <= size) {
     const size_t length =
         size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
-    const size_t end = length > size - at - kChunkFrame ? size : at + kChunkFrame + length;
+    const size_t end = length >= size - at ? size : std::min(size, at + kChunkFrame + length);
     if (isEmptyData(at))
       dropped = true;
     else
