@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "spelling/test_level_screen.h"
 #include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
@@ -33,8 +34,17 @@ constexpr int kFadeFrames = 61;
 struct ScreenVisit {
   const char* name;
   Route route;
-  int item;  // whichNumber while the scene is built
+  int item;                    // whichNumber while the scene is built
+  void (*choose)() = nullptr;  // the other globals, set as the button that opens the screen sets them
 };
+
+// The test section's screens stand on a category's words, as its menu loads them.
+void animalWords() {
+  spTest = "animal";
+  spellingList.clear();
+  spellingLevelList.clear();
+  TestLevelScreen::setSpellings();
+}
 
 // Every built screen but the splash, which leaves for the menu by itself.
 constexpr ScreenVisit kScreens[] = {
@@ -42,21 +52,37 @@ constexpr ScreenVisit kScreens[] = {
     {"MainLevelScreen", Route::MainLevelScreen, 1},
     {"AbcLevelScreen", Route::AbcLevelScreen, 1},
     {"NumberLevelScreen", Route::NumberLevelScreen, 1},
-    {"AbcSelection", Route::AbcSelection, 1},
-    {"NumberSelection", Route::NumberSelection, 1},
+    {"AbcSelection", Route::AbcSelection, 1, [] { whichGame = kCapitalTracing; }},
+    {"NumberSelection", Route::NumberSelection, 1, [] { whichGame = kNumberTracing; }},
     {"AbcdCapital_M", Route::AbcdCapital, kLetterM},
     {"AbcdSmall_m", Route::AbcdSmall, kLetterM},
     {"numberTraceing_20", Route::numberTraceing, 20},
-    {"AbcPhonicLevelScreen", Route::AbcPhonicLevelScreen, 1},
+    {"AbcPhonicLevelScreen", Route::AbcPhonicLevelScreen, 1, [] { whichGame = kCapitalTracing; }},
     {"AbcPhoniceScreen", Route::AbcPhoniceScreen, 1},
-    {"NumberPhonicLevelScreen", Route::NumberPhonicLevelScreen, 1},
+    {"NumberPhonicLevelScreen", Route::NumberPhonicLevelScreen, 1, [] { whichGame = kNumberTracing; }},
     {"NumberPhoniceScreen", Route::NumberPhoniceScreen, 1},
-    {"MatchingView", Route::MatchingView, 1},
-    {"MatchingWord", Route::MatchingWord, 1},
-    {"TestLevelScreen", Route::TestLevelScreen, 1},
-    {"SpellingTest", Route::SpellingTest, 1},
-    {"TestView", Route::TestView, 1},
-    {"SequenceGame", Route::SequenceGame, 1},
+    {"MatchingView", Route::MatchingView, 1,
+     [] {
+       isWordMatching = true;
+       whichGame = kLetterMatching;
+     }},
+    {"MatchingWord", Route::MatchingWord, 1,
+     [] {
+       animalWords();
+       whichGame = kWordMatching;
+     }},
+    {"TestLevelScreen", Route::TestLevelScreen, 1, [] { spTest = "animal"; }},
+    {"SpellingTest", Route::SpellingTest, 1,
+     [] {
+       animalWords();
+       whichGame = kSpellingTest;
+     }},
+    {"TestView", Route::TestView, 1, animalWords},
+    {"SequenceGame", Route::SequenceGame, 1,
+     [] {
+       randStartNo = 1;
+       whichGame = kLetterSequence;
+     }},
 };
 
 double residentMegabytes() {
@@ -82,6 +108,7 @@ void openWindow(int width, int height) {
 bool visit(const ScreenVisit& screen) {
   if (!sceneFactory(screen.route)) return false;
   whichNumber = screen.item;
+  if (screen.choose) screen.choose();
   engine::Director& director = engine::Director::instance();
   if (director.runningScene())
     goTo(screen.route);
