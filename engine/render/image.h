@@ -16,7 +16,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
-#include "engine/platform/memory.h"
+#include "engine/render/pixel_memory.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/platform/memory.h"
+#include "engine/render/pixel_memory.h"
 
 namespace engine {
 namespace {
