@@ -1,0 +1,128 @@
+// The texture memory of every screen variant that shows pictures of its own (each category, board, letter,
+// panel and finish), at 1920 × 1080 and at 1024 × 768 with two pixels a point: the most the screen holds
+// while it is played, an enlarged picture or a finish included.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/globals.h"
+#include "engine/base/file_utils.h"
+#include "engine/director.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "tests/game/screen_cases.h"
+#include "tests/game/tracing_driver.h"
+#include "tests/support/gl_context.h"
+#include "toolkit/picture_density.h"
+
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+// Big steps: only the screens' actions need to run their course.
+constexpr double kFrame = 1.0 / 15;
+constexpr double kPopInSeconds = 1;
+constexpr double kEnlargedSeconds = 1;
+constexpr int kTracedMoves = 8;
+constexpr double kFinishSeconds = 4;
+
+// What is done on the screen once it is built, before and while its textures are watched.
+enum class Play { Watch, EnlargeAPicture, TraceToTheFinish };
+
+struct Variant {
+  screen_cases::Screen screen;
+  Play play = Play::Watch;
+  tracing::Kind kind = tracing::Kind::Capital;
+};
+
+double liveMegabytes() {
+  return static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
+}
+
+// Runs the screen for `seconds`, returning the most texture memory it held at the end of a frame.
+double peakOver(double seconds, double peak) {
+  for (double t = 0; t < seconds; t += kFrame) {
+    engine::Director::instance().drawFrame(kFrame);
+    peak = std::max(peak, liveMegabytes());
+  }
+  return peak;
+}
+
+void tapPicture(int number) {
+  engine::Director& director = engine::Director::instance();
+  const engine::Node* picture = director.runningScene()->children().front()->getChildByTag(number);
+  const engine::Size size = picture->contentSize();
+  const engine::Vec2 at = director.convertToUI(picture->convertToWorldSpace({size.width / 2, size.height / 2}));
+  director.inputQueue().pushTouch(engine::TouchPhase::Began, 0, at);
+  director.drawFrame(kFrame);
+  director.inputQueue().pushTouch(engine::TouchPhase::Ended, 0, at);
+}
+
+double playFor(const Variant& variant) {
+  double peak = peakOver(variant.screen.seconds, liveMegabytes());
+  switch (variant.play) {
+    case Play::Watch:
+      return peak;
+    case Play::EnlargeAPicture:
+      peak = peakOver(kPopInSeconds, peak);
+      tapPicture(1);
+      return peakOver(kEnlargedSeconds, peak);
+    case Play::TraceToTheFinish:
+      for (int s = 1; s <= tracing::strokeCount(variant.kind, variant.screen.whichNumber); ++s)
+        tracing::test::drag(tracing::test::strokeTouches(variant.kind, variant.screen.whichNumber, s, kTracedMoves));
+      return peakOver(kFinishSeconds, peak);
+  }
+  return peak;
+}
+
+// Counter: the most texture memory the variant held; a single pass, its time is not the point.
+void BM_ScreenTextures(benchmark::State& state, Variant variant) {
+  engine::setResourceRoot(PLUMVALE_RESOURCES);
+  engine::test::ensureGlContext(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                static_cast<float>(state.range(2)));
+  engine::Director& director = engine::Director::instance();
+  director.reset();
+  usePictureDensity();
+  engine::TextureCache::instance().clear();
+  for (auto _ : state) {
+    whichGame = variant.screen.whichGame;
+    whichNumber = variant.screen.whichNumber;
+    director.runWithScene(variant.screen.scene());
+    state.counters["texture_mb"] = playFor(variant);
+    director.reset();
+    engine::TextureCache::instance().clear();
+  }
+}
+
+Variant variantOf(const screen_cases::Screen& screen) {
+  using screen_cases::inCategory;
+  constexpr engine::Scene* (*kPictureViews[])() = {inCategory<screen_cases::kAnimal, TestView::createScene>,
+                                                   inCategory<screen_cases::kVegetable, TestView::createScene>,
+                                                   inCategory<screen_cases::kFruit, TestView::createScene>};
+  if (std::ranges::find(kPictureViews, screen.scene) != std::end(kPictureViews))
+    return {screen, Play::EnlargeAPicture};
+  return {screen};
+}
+
+// Each screen case as it is played, and the tracing items with the largest pictures traced to the finish.
+void registerScreenTextures() {
+  using tracing::Kind;
+  const Variant finishes[] = {
+      {{"CapitalMFinished", AbcdCapital::createScene, kCapitalTracing, 13}, Play::TraceToTheFinish, Kind::Capital},
+      {{"SmallMFinished", AbcdSmall::createScene, kSmallTracing, 13}, Play::TraceToTheFinish, Kind::Small},
+      {{"Number20Finished", numberTraceing::createScene, kNumberTracing, 20}, Play::TraceToTheFinish, Kind::Number},
+  };
+  const auto add = [](const Variant& variant) {
+    benchmark::RegisterBenchmark((std::string("BM_ScreenTextures/") + variant.screen.name).c_str(),
+                                 BM_ScreenTextures, variant)
+        ->Args({1920, 1080, 1})
+        ->Args({1024, 768, 2})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  };
+  for (const screen_cases::Screen& screen : screen_cases::kScreens) add(variantOf(screen));
+  for (const Variant& finish : finishes) add(finish);
+}
+const bool kRegistered = (registerScreenTextures(), true);
+
+}  // namespace
