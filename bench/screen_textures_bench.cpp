@@ -4,17 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/globals.h"
 #include "engine/base/file_utils.h"
 #include "engine/director.h"
+#include "engine/render/bitmap_font.h"
 #include "engine/render/texture.h"
+#include "engine/render/truetype_font.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/scene.h"
 #include "tests/game/screen_cases.h"
 #include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
+#include "toolkit/pixel_collision.h"
 
 namespace {
 
@@ -26,14 +31,20 @@ constexpr double kEnlargedSeconds = 1;
 constexpr int kTracedMoves = 8;
 constexpr double kFinishSeconds = 4;
 
-// What is done on the screen once it is built, before and while its textures are watched.
-enum class Play { Watch, EnlargeAPicture, TraceToTheFinish };
-
+// A screen case, and for a tracing item the kind it is traced to its finish as.
 struct Variant {
   screen_cases::Screen screen;
-  Play play = Play::Watch;
-  tracing::Kind kind = tracing::Kind::Capital;
+  std::optional<tracing::Kind> tracedAs;
 };
+
+// Every cache that holds textures starts empty, so that a variant counts its own alone.
+void forgetTextures() {
+  engine::TextureCache::instance().clear();
+  engine::BitmapFont::clearCache();
+  engine::TrueTypeFont::clearCache();
+  engine::ParticleSystem::clearCache();
+  PixelCollision::destroyInstance();
+}
 
 double liveMegabytes() {
   return static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
@@ -48,31 +59,31 @@ double peakOver(double seconds, double peak) {
   return peak;
 }
 
-void tapPicture(int number) {
+void tap(const engine::Node& node) {
   engine::Director& director = engine::Director::instance();
-  const engine::Node* picture = director.runningScene()->children().front()->getChildByTag(number);
-  const engine::Size size = picture->contentSize();
-  const engine::Vec2 at = director.convertToUI(picture->convertToWorldSpace({size.width / 2, size.height / 2}));
+  const engine::Size size = node.contentSize();
+  const engine::Vec2 at = director.convertToUI(node.convertToWorldSpace({size.width / 2, size.height / 2}));
   director.inputQueue().pushTouch(engine::TouchPhase::Began, 0, at);
   director.drawFrame(kFrame);
   director.inputQueue().pushTouch(engine::TouchPhase::Ended, 0, at);
 }
 
+// The picture view is watched again with a picture enlarged, a tracing item with its finish.
 double playFor(const Variant& variant) {
-  double peak = peakOver(variant.screen.seconds, liveMegabytes());
-  switch (variant.play) {
-    case Play::Watch:
-      return peak;
-    case Play::EnlargeAPicture:
-      peak = peakOver(kPopInSeconds, peak);
-      tapPicture(1);
-      return peakOver(kEnlargedSeconds, peak);
-    case Play::TraceToTheFinish:
-      for (int s = 1; s <= tracing::strokeCount(variant.kind, variant.screen.whichNumber); ++s)
-        tracing::test::drag(tracing::test::strokeTouches(variant.kind, variant.screen.whichNumber, s, kTracedMoves));
-      return peakOver(kFinishSeconds, peak);
+  const double played = peakOver(variant.screen.seconds, liveMegabytes());
+  const int item = variant.screen.whichNumber;
+  if (const auto* view =
+          dynamic_cast<TestView*>(engine::Director::instance().runningScene()->children().front())) {
+    const double poppedIn = peakOver(kPopInSeconds, played);
+    tap(*view->picture(1));
+    return peakOver(kEnlargedSeconds, poppedIn);
   }
-  return peak;
+  if (variant.tracedAs) {
+    for (int s = 1; s <= tracing::strokeCount(*variant.tracedAs, item); ++s)
+      tracing::test::drag(tracing::test::strokeTouches(*variant.tracedAs, item, s, kTracedMoves));
+    return peakOver(kFinishSeconds, played);
+  }
+  return played;
 }
 
 // Counter: the most texture memory the variant held; a single pass, its time is not the point.
@@ -83,34 +94,24 @@ void BM_ScreenTextures(benchmark::State& state, Variant variant) {
   engine::Director& director = engine::Director::instance();
   director.reset();
   usePictureDensity();
-  engine::TextureCache::instance().clear();
+  forgetTextures();
   for (auto _ : state) {
     whichGame = variant.screen.whichGame;
     whichNumber = variant.screen.whichNumber;
     director.runWithScene(variant.screen.scene());
     state.counters["texture_mb"] = playFor(variant);
     director.reset();
-    engine::TextureCache::instance().clear();
+    forgetTextures();
   }
-}
-
-Variant variantOf(const screen_cases::Screen& screen) {
-  using screen_cases::inCategory;
-  constexpr engine::Scene* (*kPictureViews[])() = {inCategory<screen_cases::kAnimal, TestView::createScene>,
-                                                   inCategory<screen_cases::kVegetable, TestView::createScene>,
-                                                   inCategory<screen_cases::kFruit, TestView::createScene>};
-  if (std::ranges::find(kPictureViews, screen.scene) != std::end(kPictureViews))
-    return {screen, Play::EnlargeAPicture};
-  return {screen};
 }
 
 // Each screen case as it is played, and the tracing items with the largest pictures traced to the finish.
 void registerScreenTextures() {
   using tracing::Kind;
   const Variant finishes[] = {
-      {{"CapitalMFinished", AbcdCapital::createScene, kCapitalTracing, 13}, Play::TraceToTheFinish, Kind::Capital},
-      {{"SmallMFinished", AbcdSmall::createScene, kSmallTracing, 13}, Play::TraceToTheFinish, Kind::Small},
-      {{"Number20Finished", numberTraceing::createScene, kNumberTracing, 20}, Play::TraceToTheFinish, Kind::Number},
+      {{"CapitalMFinished", AbcdCapital::createScene, kCapitalTracing, 13}, Kind::Capital},
+      {{"SmallMFinished", AbcdSmall::createScene, kSmallTracing, 13}, Kind::Small},
+      {{"Number20Finished", numberTraceing::createScene, kNumberTracing, 20}, Kind::Number},
   };
   const auto add = [](const Variant& variant) {
     benchmark::RegisterBenchmark((std::string("BM_ScreenTextures/") + variant.screen.name).c_str(),
@@ -120,7 +121,7 @@ void registerScreenTextures() {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   };
-  for (const screen_cases::Screen& screen : screen_cases::kScreens) add(variantOf(screen));
+  for (const screen_cases::Screen& screen : screen_cases::kScreens) add({screen, std::nullopt});
   for (const Variant& finish : finishes) add(finish);
 }
 const bool kRegistered = (registerScreenTextures(), true);

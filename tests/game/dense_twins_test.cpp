@@ -82,6 +82,8 @@ TEST_P(DenseTwins, NoPictureWithoutATwinIsDrawnLargerThanItsPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DenseTwins, ::testing::ValuesIn(screen_cases::kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
