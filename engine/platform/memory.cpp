@@ -11,11 +11,11 @@ namespace engine {
 
 namespace {
 
-// The decoded pictures of tracing segments, labels and buttons are tens of kilobytes; blocks from here up
-// would otherwise leave holes in the heap between the small objects that outlive them. The software
-// rasteriser's 64 KB command blocks, a few each frame, come just above it: mapping them costs less than
-// the heap growth they cause there.
-constexpr int kLargeBlockBytes = 64 * 1024;
+// The decoded pictures of labels and buttons are tens of kilobytes and more; blocks from here up would
+// otherwise leave holes in the heap between the small objects that outlive them. The software
+// rasteriser's command blocks (64 KB and a header, dozens each frame, freed when the frame is drawn) stay
+// just below: mapping and unmapping each of them cost more than a millisecond a frame in page faults.
+constexpr int kLargeBlockBytes = 68 * 1024;
 
 }  // namespace
 

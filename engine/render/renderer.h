@@ -115,6 +115,8 @@ class Renderer final {
   std::optional<std::vector<Rect>> changedRegions(Pending& pending);
   void clearFrame(Rect region);
   void paintClearColour(Rect region);
+  // The last entry of the queue that paints the whole viewport with an opaque picture.
+  std::optional<size_t> coveringEntry(const Pending& pending, uint32_t queue) const;
   // The range of entries whose quads the last viewport-covering opaque quad hides; empty when none.
   std::pair<size_t, size_t> hiddenEntries(const Pending& pending, uint32_t queue) const;
   static bool paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
