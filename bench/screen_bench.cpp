@@ -1,7 +1,8 @@
 // Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish (drawn again
 // where it changed, as the headless window keeps its pixels), the share of the window it drew, the rasteriser
-// threads it ran on, the texture memory it holds, resident memory over a tour of every screen, after a traced
-// finish and over ten visits to capital M.
+// threads it ran on, the texture memory it holds; the same at moments of screens whose animation changes over
+// time (the menu once its bubbles have built up, the train while it drives in); resident memory over a tour
+// of every screen, after a traced finish and over ten visits to capital M.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "app/routes.h"
 #include "bench/rasteriser_threads.h"
 #include "engine/base/file_utils.h"
+#include "engine/base/random.h"
 #include "engine/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -119,16 +121,20 @@ bool visit(const ScreenVisit& screen) {
   return true;
 }
 
-// One frame of the screen, drawn and finished; the counter is the texture memory of the screen alone.
-void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
+// One frame of the screen, drawn and finished, from `after` frames into it on; the counter is the texture
+// memory of the screen alone. The same seed each time: the same bubbles drift in every run.
+void measureFrames(benchmark::State& state, ScreenVisit screen, int after) {
   openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::TextureCache::instance().clear();
+  engine::Random::instance().seed(1);
   if (!visit(screen)) {
     state.SkipWithError("screen not built yet");
     return;
   }
   engine::Director& director = engine::Director::instance();
   engine::Renderer& renderer = engine::Renderer::instance();
+  for (int i = 0; i < after; ++i) director.drawFrame(1.0 / 60);
+  renderer.finish();
   const uint64_t drawnBefore = renderer.drawnPixelCount();
   for (auto _ : state) {
     director.drawFrame(1.0 / 60);
@@ -142,6 +148,26 @@ void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
   director.reset();
 }
 
+void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
+  measureFrames(state, screen, 0);
+}
+
+// A screen whose animation changes over time, at a given moment: as many frames as the benchmark takes
+// would otherwise average different moments from run to run.
+struct ScreenMoment {
+  const char* name;
+  ScreenVisit screen;
+  int after;   // frames into the screen, once its fade has ended
+  int frames;  // measured
+};
+
+constexpr ScreenMoment kMoments[] = {
+    // The bubbles have built up to as many as ever drift at once.
+    {"MainScreen_settled", {"MainScreen", Route::MainScreen, 1}, 15 * 60, 300},
+    // The train drives in for four seconds: its first two and a half.
+    {"SequenceGame_driving", {"SequenceGame", Route::SequenceGame, 1}, 0, 150},
+};
+
 void registerScreenFrames() {
   for (const ScreenVisit& screen : kScreens)
     benchmark::RegisterBenchmark((std::string("BM_ScreenFrame/") + screen.name).c_str(), BM_ScreenFrame,
@@ -151,6 +177,21 @@ void registerScreenFrames() {
         ->Unit(benchmark::kMillisecond);
 }
 const bool kRegistered = (registerScreenFrames(), true);
+
+void BM_ScreenMoment(benchmark::State& state, ScreenMoment moment) {
+  measureFrames(state, moment.screen, moment.after);
+}
+
+void registerScreenMoments() {
+  for (const ScreenMoment& moment : kMoments)
+    benchmark::RegisterBenchmark((std::string("BM_ScreenMoment/") + moment.name).c_str(), BM_ScreenMoment,
+                                 moment)
+        ->Args({1024, 768})
+        ->Args({1920, 1080})
+        ->Iterations(moment.frames)
+        ->Unit(benchmark::kMillisecond);
+}
+const bool kMomentsRegistered = (registerScreenMoments(), true);
 
 // The menu, every screen once, the menu again, at 1920 × 1080; one pass.
 void BM_MemoryTour(benchmark::State& state) {

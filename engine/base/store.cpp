@@ -83,7 +83,7 @@ ParsedStore parseStore(const std::string& text) {
   Json json;
   try {
     json = Json::parse(text, noteKeys);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // a syntax error, or a number too large for any type
     return faulty(withoutPrefix(error.what()));
   }
   if (!json.is_object()) return faulty("it is not a JSON object");

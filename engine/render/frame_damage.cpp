@@ -5,13 +5,18 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <queue>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
 // Passes a partial redraw may take; each draws the frame's quads again, clipped.
-constexpr size_t kMostRegions = 8;
+constexpr size_t kMostRegions = 32;
+// What a pass costs besides its pixels, in pixels drawn: a new scissor and a draw call for each picture it
+// reaches cost the software rasteriser about as much as drawing this many pixels. Below it, scattered
+// small changes (drifting bubbles) are drawn apart rather than as one box round them all.
+constexpr float kPassPixels = 12000;
 // Above this share of the framebuffer changed, one whole pass costs less than the clipped ones.
 constexpr float kMostChangedShare = 0.6f;
 
@@ -23,24 +28,6 @@ Rect unionOf(const Rect& a, const Rect& b) {
   const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
   const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
   return {left, bottom, right - left, top - bottom};
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
-// Overlapping rectangles become their union until none overlap.
-void mergeOverlapping(std::vector<Rect>& regions) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < regions.size() && !merged; ++i)
-      for (size_t j = i + 1; j < regions.size() && !merged; ++j)
-        if (overlap(regions[i], regions[j])) {
-          regions[i] = unionOf(regions[i], regions[j]);
-          regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
-  }
 }
 
 // Equal quads hash alike: the texture and the corners say most.
@@ -112,7 +99,7 @@ std::optional<std::vector<Rect>> FrameDamage::compare(const Target& target,
       if (!pairedLast[j]) changed.push_back(pixelBounds(last_[j].quad));
     if (std::is_sorted(pairedOrder.begin(), pairedOrder.end())) {
       std::erase_if(changed, [](const Rect& rect) { return areaOf(rect) <= 0; });
-      std::vector<Rect> merged = mergeRegions(std::move(changed), kMostRegions);
+      std::vector<Rect> merged = mergeRegions(std::move(changed), kMostRegions, kPassPixels);
       float area = 0;
       for (const Rect& rect : merged) area += areaOf(rect);
       if (area <= kMostChangedShare * target.pixels.width * target.pixels.height) regions = std::move(merged);
@@ -131,22 +118,56 @@ void FrameDamage::forget() {
   last_.clear();
 }
 
-std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most) {
-  mergeOverlapping(regions);
-  while (regions.size() > most) {
-    size_t bestI = 0, bestJ = 1;
-    float bestWaste = -1;
-    for (size_t i = 0; i < regions.size(); ++i)
-      for (size_t j = i + 1; j < regions.size(); ++j) {
-        const float waste = areaOf(unionOf(regions[i], regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
-        if (bestWaste < 0 || waste < bestWaste) bestWaste = waste, bestI = i, bestJ = j;
-      }
-    regions[bestI] = unionOf(regions[bestI], regions[bestJ]);
-    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(bestJ));
-    // The union may now overlap others.
-    mergeOverlapping(regions);
+std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most, float passPixels) {
+  // What joining two regions into their bounding box saves: one pass, less the area drawn in excess
+  // (rectangles that overlap draw the overlap twice while apart).
+  const auto saving = [passPixels](const Rect& a, const Rect& b) {
+    return areaOf(a) + areaOf(b) + passPixels - areaOf(unionOf(a, b));
+  };
+  struct Join {
+    float saving;
+    size_t a, b;
+    unsigned versionA, versionB;
+    bool operator<(const Join& other) const { return saving < other.saving; }
+  };
+  // A region's version changes when it grows or is joined into another: joins queued before are stale.
+  std::vector<unsigned> version(regions.size(), 0);
+  std::vector<bool> alive(regions.size(), true);
+  std::priority_queue<Join> joins;
+  const auto queueJoinsOf = [&](size_t i) {
+    for (size_t j = 0; j < regions.size(); ++j)
+      if (j != i && alive[j])
+        if (const float gain = saving(regions[i], regions[j]); gain > 0)
+          joins.push({gain, i, j, version[i], version[j]});
+  };
+  for (size_t i = 0; i < regions.size(); ++i)
+    for (size_t j = i + 1; j < regions.size(); ++j)
+      if (const float gain = saving(regions[i], regions[j]); gain > 0) joins.push({gain, i, j, 0, 0});
+  // The join that saves most first, each time, while one saves anything.
+  while (!joins.empty()) {
+    const Join join = joins.top();
+    joins.pop();
+    if (!alive[join.a] || !alive[join.b] || version[join.a] != join.versionA ||
+        version[join.b] != join.versionB)
+      continue;
+    regions[join.a] = unionOf(regions[join.a], regions[join.b]);
+    alive[join.b] = false;
+    ++version[join.a];
+    queueJoinsOf(join.a);
   }
-  return regions;
+  std::vector<Rect> merged;
+  for (size_t i = 0; i < regions.size(); ++i)
+    if (alive[i]) merged.push_back(regions[i]);
+  // Beyond the limit, the pair whose join costs least.
+  while (merged.size() > most) {
+    size_t bestI = 0, bestJ = 1;
+    for (size_t i = 0; i < merged.size(); ++i)
+      for (size_t j = i + 1; j < merged.size(); ++j)
+        if (saving(merged[i], merged[j]) > saving(merged[bestI], merged[bestJ])) bestI = i, bestJ = j;
+    merged[bestI] = unionOf(merged[bestI], merged[bestJ]);
+    merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(bestJ));
+  }
+  return merged;
 }
 
 }  // namespace engine

@@ -71,8 +71,9 @@ class FrameDamage final {
   std::vector<Seen> last_;
 };
 
-// Rectangles merged where they overlap, and beyond `most` the pair that wastes least merged again, so that
-// few passes cover every rectangle.
-std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most);
+// Rectangles joined into their bounding boxes wherever one box costs less to draw than its parts apart
+// (a pass costs `passPixels` besides its area, and parts that overlap draw the overlap twice), then beyond
+// `most` the pair that costs least joined again, so that few passes cover every rectangle.
+std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most, float passPixels);
 
 }  // namespace engine

@@ -19,6 +19,11 @@ bool intersects(const Rect& a, const Rect& b) {
   return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+  return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
+         inner.maxY() <= outer.maxY();
+}
+
 }  // namespace
 
 Renderer& Renderer::instance() {
@@ -109,11 +114,14 @@ void Renderer::drawFrame(Pending& pending) {
     runQueue(pending, 0);
     return;
   }
+  // An opaque picture over the whole viewport paints every pixel of a region inside it: no need to clear.
+  const bool covered = coveringEntry(pending, 0).has_value();
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& region : *regions) {
     glScissor(static_cast<GLint>(region.minX()), static_cast<GLint>(region.minY()),
               static_cast<GLsizei>(region.size.width), static_cast<GLsizei>(region.size.height));
-    paintClearColour(region);
+    if (!covered || !contains(viewport_, region)) paintClearColour(region);
+    drawnPixels_ += static_cast<uint64_t>(region.size.width * region.size.height);
     clip_ = region;
     runQueue(pending, 0);
     flushBatch();
@@ -162,7 +170,6 @@ void Renderer::paintClearColour(Rect region) {
   flushBatch();
   popProjection();
   setViewport(viewport_);
-  drawnPixels_ += static_cast<uint64_t>(region.size.width * region.size.height);
 }
 
 void Renderer::clearFrame(Rect region) {
@@ -210,16 +217,22 @@ void Renderer::runQueue(Pending& pending, uint32_t queue) {
   }
 }
 
-std::pair<size_t, size_t> Renderer::hiddenEntries(const Pending& pending, uint32_t queue) const {
-  if (pending.masked[queue]) return {0, 0};
+std::optional<size_t> Renderer::coveringEntry(const Pending& pending, uint32_t queue) const {
+  if (pending.masked[queue]) return std::nullopt;
   const std::vector<Entry>& entries = pending.queues[queue];
-  for (size_t cover = entries.size(); cover-- > 0;) {
-    if (entries[cover].kind != Kind::Quad || !coversViewport(pending.quads[entries[cover].index])) continue;
-    size_t begin = cover;
-    while (begin > 0 && entries[begin - 1].kind == Kind::Quad) --begin;
-    return {begin, cover};
-  }
-  return {0, 0};
+  for (size_t cover = entries.size(); cover-- > 0;)
+    if (entries[cover].kind == Kind::Quad && coversViewport(pending.quads[entries[cover].index]))
+      return cover;
+  return std::nullopt;
+}
+
+std::pair<size_t, size_t> Renderer::hiddenEntries(const Pending& pending, uint32_t queue) const {
+  const std::optional<size_t> cover = coveringEntry(pending, queue);
+  if (!cover) return {0, 0};
+  const std::vector<Entry>& entries = pending.queues[queue];
+  size_t begin = *cover;
+  while (begin > 0 && entries[begin - 1].kind == Kind::Quad) --begin;
+  return {begin, *cover};
 }
 
 bool Renderer::paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/frame_damage.h"
 #include "engine/render/renderer.h"
@@ -124,16 +126,52 @@ TEST_F(FrameDamageTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_EQ(static_cast<double>(renderer.drawnPixelCount() - before), windowPixels);
 }
 
-TEST(MergeRegions, OverlapsJoinAndTheCountStaysWithinTheLimit) {
-  const std::vector<Rect> apart{{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}};
-  EXPECT_EQ(mergeRegions(apart, 8).size(), 3u);
-  const std::vector<Rect> merged = mergeRegions({{0, 0, 10, 10}, {5, 5, 10, 10}, {100, 100, 5, 5}}, 8);
-  ASSERT_EQ(merged.size(), 2u);
-  EXPECT_EQ(merged[0], Rect(0, 0, 15, 15));
-  // Over the limit the nearest pair joins first.
-  const std::vector<Rect> two = mergeRegions({{0, 0, 10, 10}, {12, 0, 10, 10}, {500, 500, 10, 10}}, 2);
-  ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0], Rect(0, 0, 22, 10));
+TEST(MergeRegions, BoxesJoinWhereOnePassCostsLessAndTheCountStaysWithinTheLimit) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> regions;
+    size_t most;
+    float passPixels;
+    std::vector<Rect> expected;
+  };
+  const Case cases[] = {
+      {"apart and far from each other",
+       {{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}},
+       8,
+       50,
+       {{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}}},
+      {"one inside another", {{0, 0, 100, 100}, {10, 10, 5, 5}}, 8, 0, {{0, 0, 100, 100}}},
+      {"overlapping, when a pass is dearer than the corners their box adds",
+       {{0, 0, 10, 10}, {5, 5, 10, 10}, {100, 100, 5, 5}},
+       8,
+       50,
+       {{0, 0, 15, 15}, {100, 100, 5, 5}}},
+      {"overlapping, when the corners cost more than a pass",
+       {{0, 0, 10, 10}, {5, 5, 10, 10}},
+       8,
+       10,
+       {{0, 0, 10, 10}, {5, 5, 10, 10}}},
+      {"a join makes the next one worth it",
+       {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 20, 10}},
+       8,
+       1,
+       {{0, 0, 20, 20}}},
+      {"over the limit the nearest pair joins first",
+       {{0, 0, 10, 10}, {12, 0, 10, 10}, {500, 500, 10, 10}},
+       2,
+       0,
+       {{0, 0, 22, 10}, {500, 500, 10, 10}}},
+  };
+  for (const Case& test : cases) {
+    std::vector<Rect> merged = mergeRegions(test.regions, test.most, test.passPixels);
+    const auto byPlace = [](const Rect& a, const Rect& b) {
+      return std::pair(a.minX(), a.minY()) < std::pair(b.minX(), b.minY());
+    };
+    std::sort(merged.begin(), merged.end(), byPlace);
+    std::vector<Rect> expected = test.expected;
+    std::sort(expected.begin(), expected.end(), byPlace);
+    EXPECT_EQ(merged, expected) << test.name;
+  }
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ TEST_F(StoreTest, ACorruptFileGivesDefaultsAndIsKeptAside) {
       {"{\"flag\":-}", "expected digit after '-'"},
       {"{\"flag\":2147483648}", kNotAValue},
       {"{\"flag\":-2147483649}", kNotAValue},
+      {"{\"flag\":1e400}", "number overflow parsing '1e400'"},
       {"{\"flag\":true,\"flag\":false}", "the key \"flag\" appears twice"},
       {"{flag:true}", "expected string literal"},
       {"{\"\\ud800\":true}", "must be followed by U+DC00..U+DFFF"},

@@ -4,7 +4,8 @@
 Fails on a non-zero exit, a signal, a sanitizer report on standard error, or a command with no answer
 within 10 s (half a second more for each frame it runs); it then writes every command since that launch as
 a file for `plumvale --script`. A clean exit (the exit pop-up answered) restarts the game. Touches come from
-one finger or two at once. Reports the game's resident memory after the storm's first minute and at its end.
+one finger or two at once. Reports the game's resident memory after the storm's first minute, at its end, its
+peak, and its growth over the longest launch.
     tools/monkey/monkey.py --binary build/plumvale --events 20000 --seed 1 --size 1024x768
 """
 import argparse
@@ -149,12 +150,14 @@ def save_script(game, folder, seed):
 
 
 class Memory:
-    """The game's resident memory, sampled every second of the storm: after its first minute, at the end."""
+    """The game's resident memory, sampled every second: after the storm's first minute, at its end, its peak,
+    and over the longest launch, whose growth is not hidden by restarts."""
 
     def __init__(self):
         self.start = time.monotonic()
         self.next_sample = self.start
         self.after_minute = self.last = self.peak = None
+        self.launch = self.longest = None  # [launch, started, after its first minute, last sample]
 
     def sample(self, game, launch):
         now = time.monotonic()
@@ -168,11 +171,23 @@ class Memory:
         self.peak = max(self.peak or 0, kib)
         if self.after_minute is None and now - self.start >= 60:
             self.after_minute = self.last
+        if self.launch is None or self.launch[0] != launch:
+            self.launch = [launch, now, None, None]
+        if self.launch[2] is None and now - self.launch[1] >= 60:
+            self.launch[2] = kib
+        self.launch[3] = (kib, now)
+        if self.longest is None or self.longest[3][1] - self.longest[1] <= now - self.launch[1]:
+            self.longest = self.launch
 
     def report(self):
         shown = lambda sample: "-" if sample is None else f"{sample[0]} KiB (launch {sample[1]})"
-        return (f"resident {shown(self.after_minute)} after the first minute, {shown(self.last)} at the end, "
+        text = (f"resident {shown(self.after_minute)} after the first minute, {shown(self.last)} at the end, "
                 f"peak {self.peak} KiB")
+        if self.longest and self.longest[2] is not None:
+            launch, started, after_minute, (last, ended) = self.longest
+            text += (f"; longest launch {launch}, {ended - started:.0f} s: {after_minute} KiB after its first "
+                     f"minute, {last} KiB at its end")
+        return text
 
 
 def storm(args):
