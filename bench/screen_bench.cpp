@@ -1,7 +1,8 @@
 // Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish (drawn again
 // where it changed, as the headless window keeps its pixels), the share of the window it drew, the rasteriser
-// threads it ran on, the texture memory it holds, resident memory over a tour of every screen, after a traced
-// finish and over ten visits to capital M.
+// threads it ran on, the texture memory it holds; the same at moments of screens whose animation changes over
+// time (the menu once its bubbles have built up, the train while it drives in); resident memory over a tour
+// of every screen, after a traced finish and over ten visits to capital M.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,10 +16,12 @@
 #include "app/routes.h"
 #include "bench/rasteriser_threads.h"
 #include "engine/base/file_utils.h"
+#include "engine/base/random.h"
 #include "engine/director.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "spelling/test_level_screen.h"
 #include "tests/game/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
@@ -33,8 +36,17 @@ constexpr int kFadeFrames = 61;
 struct ScreenVisit {
   const char* name;
   Route route;
-  int item;  // whichNumber while the scene is built
+  int item;                    // whichNumber while the scene is built
+  void (*choose)() = nullptr;  // the other globals, set as the button that opens the screen sets them
 };
+
+// The test section's screens stand on a category's words, as its menu loads them.
+void animalWords() {
+  spTest = "animal";
+  spellingList.clear();
+  spellingLevelList.clear();
+  TestLevelScreen::setSpellings();
+}
 
 // Every built screen but the splash, which leaves for the menu by itself.
 constexpr ScreenVisit kScreens[] = {
@@ -42,21 +54,37 @@ constexpr ScreenVisit kScreens[] = {
     {"MainLevelScreen", Route::MainLevelScreen, 1},
     {"AbcLevelScreen", Route::AbcLevelScreen, 1},
     {"NumberLevelScreen", Route::NumberLevelScreen, 1},
-    {"AbcSelection", Route::AbcSelection, 1},
-    {"NumberSelection", Route::NumberSelection, 1},
+    {"AbcSelection", Route::AbcSelection, 1, [] { whichGame = kCapitalTracing; }},
+    {"NumberSelection", Route::NumberSelection, 1, [] { whichGame = kNumberTracing; }},
     {"AbcdCapital_M", Route::AbcdCapital, kLetterM},
     {"AbcdSmall_m", Route::AbcdSmall, kLetterM},
     {"numberTraceing_20", Route::numberTraceing, 20},
-    {"AbcPhonicLevelScreen", Route::AbcPhonicLevelScreen, 1},
+    {"AbcPhonicLevelScreen", Route::AbcPhonicLevelScreen, 1, [] { whichGame = kCapitalTracing; }},
     {"AbcPhoniceScreen", Route::AbcPhoniceScreen, 1},
-    {"NumberPhonicLevelScreen", Route::NumberPhonicLevelScreen, 1},
+    {"NumberPhonicLevelScreen", Route::NumberPhonicLevelScreen, 1, [] { whichGame = kNumberTracing; }},
     {"NumberPhoniceScreen", Route::NumberPhoniceScreen, 1},
-    {"MatchingView", Route::MatchingView, 1},
-    {"MatchingWord", Route::MatchingWord, 1},
-    {"TestLevelScreen", Route::TestLevelScreen, 1},
-    {"SpellingTest", Route::SpellingTest, 1},
-    {"TestView", Route::TestView, 1},
-    {"SequenceGame", Route::SequenceGame, 1},
+    {"MatchingView", Route::MatchingView, 1,
+     [] {
+       isWordMatching = true;
+       whichGame = kLetterMatching;
+     }},
+    {"MatchingWord", Route::MatchingWord, 1,
+     [] {
+       animalWords();
+       whichGame = kWordMatching;
+     }},
+    {"TestLevelScreen", Route::TestLevelScreen, 1, [] { spTest = "animal"; }},
+    {"SpellingTest", Route::SpellingTest, 1,
+     [] {
+       animalWords();
+       whichGame = kSpellingTest;
+     }},
+    {"TestView", Route::TestView, 1, animalWords},
+    {"SequenceGame", Route::SequenceGame, 1,
+     [] {
+       randStartNo = 1;
+       whichGame = kLetterSequence;
+     }},
 };
 
 double residentMegabytes() {
@@ -82,6 +110,7 @@ void openWindow(int width, int height) {
 bool visit(const ScreenVisit& screen) {
   if (!sceneFactory(screen.route)) return false;
   whichNumber = screen.item;
+  if (screen.choose) screen.choose();
   engine::Director& director = engine::Director::instance();
   if (director.runningScene())
     goTo(screen.route);
@@ -92,16 +121,20 @@ bool visit(const ScreenVisit& screen) {
   return true;
 }
 
-// One frame of the screen, drawn and finished; the counter is the texture memory of the screen alone.
-void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
+// One frame of the screen, drawn and finished, from `after` frames into it on; the counter is the texture
+// memory of the screen alone. The same seed each time: the same bubbles drift in every run.
+void measureFrames(benchmark::State& state, ScreenVisit screen, int after) {
   openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::TextureCache::instance().clear();
+  engine::Random::instance().seed(1);
   if (!visit(screen)) {
     state.SkipWithError("screen not built yet");
     return;
   }
   engine::Director& director = engine::Director::instance();
   engine::Renderer& renderer = engine::Renderer::instance();
+  for (int i = 0; i < after; ++i) director.drawFrame(1.0 / 60);
+  renderer.finish();
   const uint64_t drawnBefore = renderer.drawnPixelCount();
   for (auto _ : state) {
     director.drawFrame(1.0 / 60);
@@ -115,6 +148,26 @@ void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
   director.reset();
 }
 
+void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
+  measureFrames(state, screen, 0);
+}
+
+// A screen whose animation changes over time, at a given moment: as many frames as the benchmark takes
+// would otherwise average different moments from run to run.
+struct ScreenMoment {
+  const char* name;
+  ScreenVisit screen;
+  int after;   // frames into the screen, once its fade has ended
+  int frames;  // measured
+};
+
+constexpr ScreenMoment kMoments[] = {
+    // The bubbles have built up to as many as ever drift at once.
+    {"MainScreen_settled", {"MainScreen", Route::MainScreen, 1}, 15 * 60, 300},
+    // The train drives in for four seconds: its first two and a half.
+    {"SequenceGame_driving", {"SequenceGame", Route::SequenceGame, 1}, 0, 150},
+};
+
 void registerScreenFrames() {
   for (const ScreenVisit& screen : kScreens)
     benchmark::RegisterBenchmark((std::string("BM_ScreenFrame/") + screen.name).c_str(), BM_ScreenFrame,
@@ -124,6 +177,21 @@ void registerScreenFrames() {
         ->Unit(benchmark::kMillisecond);
 }
 const bool kRegistered = (registerScreenFrames(), true);
+
+void BM_ScreenMoment(benchmark::State& state, ScreenMoment moment) {
+  measureFrames(state, moment.screen, moment.after);
+}
+
+void registerScreenMoments() {
+  for (const ScreenMoment& moment : kMoments)
+    benchmark::RegisterBenchmark((std::string("BM_ScreenMoment/") + moment.name).c_str(), BM_ScreenMoment,
+                                 moment)
+        ->Args({1024, 768})
+        ->Args({1920, 1080})
+        ->Iterations(moment.frames)
+        ->Unit(benchmark::kMillisecond);
+}
+const bool kMomentsRegistered = (registerScreenMoments(), true);
 
 // The menu, every screen once, the menu again, at 1920 × 1080; one pass.
 void BM_MemoryTour(benchmark::State& state) {

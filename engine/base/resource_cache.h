@@ -43,6 +43,9 @@ class ResourceCache final {
     return found != loaded_.end() ? found->second.get() : nullptr;
   }
 
+  // Whether `file` could not be loaded: it is not tried again until the cache is cleared.
+  bool hasFailed(const std::string& file) const { return failed_.contains(file); }
+
   // The file a cached resource was loaded from, or "" for one made otherwise.
   std::string fileOf(const Resource* resource) const {
     const auto found = files_.find(resource);

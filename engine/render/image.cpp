@@ -1,6 +1,10 @@
 // Decoding pictures with stb_image and writing PNG files with stb_image_write.
 #include "engine/render/image.h"
 
+// Decoded pixels go straight to the upload, in the memory meant for them.
+#define STBI_MALLOC(bytes) engine::allocatePixels(bytes)
+#define STBI_REALLOC(block, bytes) engine::reallocatePixels(block, bytes)
+#define STBI_FREE(block) engine::freePixels(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -18,11 +22,6 @@
 #include "engine/base/log.h"
 
 namespace engine {
-
-bool Image::initWithFile(const std::string& file) {
-  const std::optional<std::string> bytes = readFile(file);
-  return bytes && initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-}
 
 namespace {
 
@@ -98,22 +97,58 @@ std::vector<uint8_t> withoutEmptyDataChunks(const uint8_t* data, size_t size) {
   return kept;
 }
 
+// Premultiplies every pixel in place; true when all are opaque. Most pixels of a picture are either opaque
+// or empty; both come out as the rounding below gives them, without it.
+bool premultiply(uint8_t* pixels, size_t count) {
+  bool opaque = true;
+  uint8_t* const end = pixels + count * 4;
+  for (uint8_t* p = pixels; p != end; p += 4) {
+    const unsigned alpha = p[3];
+    if (alpha == 255) continue;
+    opaque = false;
+    if (alpha == 0) {
+      p[0] = p[1] = p[2] = 0;
+      continue;
+    }
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * alpha + 127) / 255);
+  }
+  return opaque;
+}
+
 }  // namespace
 
-bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
-  if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
-  if (const size_t markers = jpegMarkersStart(data, size); markers && !huffmanTablesFit(data, size, markers))
-    return false;
+std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size) {
+  if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  const size_t markers = jpegMarkersStart(data, size);
+  if (markers && !huffmanTablesFit(data, size, markers)) return std::nullopt;
   if (const std::vector<uint8_t> kept = withoutEmptyDataChunks(data, size); !kept.empty())
-    return initWithEncodedData(kept.data(), kept.size());
+    return decodePicture(kept.data(), kept.size());
   int width = 0, height = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
-  if (!decoded) return false;
-  std::vector<uint8_t> pixels(decoded, decoded + static_cast<size_t>(width) * height * 4);
-  stbi_image_free(decoded);
-  initWithPixels(width, height, std::move(pixels), false);
-  premultiplyAlpha();
-  return true;
+  PixelBlock pixels(stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4));
+  if (!pixels) return std::nullopt;
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  // A JPEG has no alpha: the decoder makes every pixel opaque.
+  const bool opaque = markers ? true : premultiply(pixels.get(), count);
+  return DecodedPicture{width, height, std::move(pixels), opaque};
+}
+
+std::optional<DecodedPicture> decodePictureFile(const std::string& file) {
+  const std::optional<std::string> bytes = readFile(file);
+  if (!bytes) return std::nullopt;
+  return decodePicture(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+}
+
+bool Image::initWithFile(const std::string& file) {
+  const std::optional<std::string> bytes = readFile(file);
+  return bytes && initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+}
+
+bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
+  std::optional<DecodedPicture> picture = decodePicture(data, size);
+  if (!picture) return false;
+  const uint8_t* pixels = picture->pixels.get();
+  return initWithPixels(picture->width, picture->height,
+                        {pixels, pixels + static_cast<size_t>(picture->width) * picture->height * 4}, true);
 }
 
 bool Image::initWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied) {
@@ -133,18 +168,7 @@ Color4B Image::pixelAt(int x, int y) const {
 
 void Image::premultiplyAlpha() {
   if (premultiplied_) return;
-  // Most pixels of a picture are either opaque or empty; both come out as the rounding below gives them,
-  // without it.
-  uint8_t* const end = pixels_.data() + pixels_.size() / 4 * 4;
-  for (uint8_t* p = pixels_.data(); p != end; p += 4) {
-    const unsigned alpha = p[3];
-    if (alpha == 255) continue;
-    if (alpha == 0) {
-      p[0] = p[1] = p[2] = 0;
-      continue;
-    }
-    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * alpha + 127) / 255);
-  }
+  premultiply(pixels_.data(), pixels_.size() / 4);
   premultiplied_ = true;
 }
 

@@ -1,20 +1,39 @@
 // Decoded pictures in memory: RGBA, 8 bits a channel, top row first; PNG and JPEG in, PNG out.
 //
 // Pictures from files are premultiplied as they are decoded (the engine draws premultiplied alpha);
-// read-backs of render targets already are.
+// read-backs of render targets already are. The texture cache takes decoded pictures as they come from
+// the decoder, without an Image, so that nothing is copied before the upload.
 //   auto* image = engine::make<engine::Image>();
 //   if (image->initWithFile("apple.png")) texture = engine::Texture::createWithImage(image);
+//   std::optional<engine::DecodedPicture> picture = engine::decodePictureFile("apple.png");
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
+#include "engine/render/pixel_memory.h"
 
 namespace engine {
+
+// A picture file decoded: premultiplied RGBA, top row first, width × 4 bytes a row. Decoding touches
+// nothing shared, so that several pictures may be decoded on several threads at once.
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  PixelBlock pixels;
+  bool opaque = false;  // every pixel
+};
+
+// An encoded PNG or JPEG in memory; none when it is not one.
+std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size);
+// A picture file among the resources; none (no warning: callers name the file) when missing or
+// undecodable.
+std::optional<DecodedPicture> decodePictureFile(const std::string& file);
 
 class Image final : public Ref {
  public:

@@ -13,7 +13,8 @@
 // Opaque pictures with an "over" blend are drawn unblended: the same pixels, and the rasteriser need not
 // read what lies under them. A frame (beginFrame, then the run) into a framebuffer that kept the last
 // frame's pixels is drawn again only where its quads changed (see frame_damage.h): clipped to those
-// rectangles, each pass with just the quads that reach its rectangle, and not at all when nothing changed.
+// rectangles, each pass with just the quads that reach its rectangle (and no clear colour first where an
+// opaque picture covers the whole viewport), and not at all when nothing changed.
 // The director runs the queue once a frame; executeNow() runs it at once, e.g. inside a touch handler that
 // has drawn into a render target. Either way the queue is empty afterwards.
 //   renderer.addColorMask(sprite->globalZOrder(), true, false, false, true);  // red and alpha only

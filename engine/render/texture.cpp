@@ -3,8 +3,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/base/worker_pool.h"
 #include "engine/render/image.h"
 #include "engine/render/render_types.h"
 
@@ -39,6 +43,14 @@ bool Texture::init(const Image* image) {
   contentSize_ = Size(static_cast<float>(image->width()) / image->pixelsPerPoint(),
                       static_cast<float>(image->height()) / image->pixelsPerPoint());
   return allocate(image->width(), image->height(), image->pixels());
+}
+
+bool Texture::init(const DecodedPicture* picture, float pixelsPerPoint) {
+  if (!picture || picture->width == 0 || picture->height == 0 || pixelsPerPoint <= 0) return false;
+  opaque_ = picture->opaque;
+  contentSize_ = Size(static_cast<float>(picture->width) / pixelsPerPoint,
+                      static_cast<float>(picture->height) / pixelsPerPoint);
+  return allocate(picture->width, picture->height, picture->pixels.get());
 }
 
 bool Texture::initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize) {
@@ -91,13 +103,22 @@ bool TextureCache::wantsDense() const {
   return dense_.screenPixelsPerPoint && dense_.screenPixelsPerPoint() > dense_.above;
 }
 
+struct TextureCache::Decoded {
+  std::string path;
+  std::optional<DecodedPicture> picture;
+};
+
 Texture* TextureCache::addImage(const std::string& file) {
-  const auto load = [](const std::string& path, float pixelsPerPoint) {
-    return [&path, pixelsPerPoint]() -> Texture* {
-      RefPtr<Image> image(make<Image>());
-      if (!image->initWithFile(path)) return nullptr;
-      image->setPixelsPerPoint(pixelsPerPoint);
-      return Texture::createWithImage(image.get());
+  return addImage(file, nullptr);
+}
+
+Texture* TextureCache::addImage(const std::string& file, Decoded* ahead) {
+  const auto load = [ahead](const std::string& path, float pixelsPerPoint) {
+    return [ahead, &path, pixelsPerPoint]() -> Texture* {
+      std::optional<DecodedPicture> picture =
+          ahead && ahead->path == path ? std::move(ahead->picture) : decodePictureFile(path);
+      if (!picture) return nullptr;
+      return make<Texture>(&*picture, pixelsPerPoint);
     };
   };
   if (!file.starts_with('/') && wantsDense()) {
@@ -108,6 +129,41 @@ Texture* TextureCache::addImage(const std::string& file) {
         return texture;
   }
   return textures_.get(file, load(file, 1));
+}
+
+std::optional<std::string> TextureCache::firstRead(const std::string& file) const {
+  if (!file.starts_with('/') && wantsDense()) {
+    if (denseTextures_.find(file)) return std::nullopt;
+    const std::string denseFile = dense_.folder + '/' + file;
+    if (isFile(denseFile) && !denseTextures_.hasFailed(file)) return denseFile;
+  }
+  if (textures_.find(file) || textures_.hasFailed(file)) return std::nullopt;
+  return file;
+}
+
+void TextureCache::preload(std::span<const std::string> files) {
+  std::vector<const std::string*> toLoad;
+  std::vector<Decoded> decoded;
+  for (const std::string& file : files) {
+    const bool listed = std::find_if(toLoad.begin(), toLoad.end(), [&file](const std::string* other) {
+                          return *other == file;
+                        }) != toLoad.end();
+    if (listed) continue;
+    if (std::optional<std::string> path = firstRead(file)) {
+      toLoad.push_back(&file);
+      decoded.push_back({std::move(*path), std::nullopt});
+    }
+  }
+  // Decoding needs no GL. The workers take the list from its front, where a screen names its largest
+  // picture; this thread makes the textures from the back, decoding itself what no worker has taken yet,
+  // so that the largest picture is decoded while the others are uploaded.
+  const auto batch = WorkerPool::shared().start(
+      decoded.size(), [&decoded](size_t i) { decoded[i].picture = decodePictureFile(decoded[i].path); });
+  for (size_t i = toLoad.size(); i-- > 0;) {
+    batch->waitFor(i);
+    addImage(*toLoad[i], &decoded[i]);
+    decoded[i].picture.reset();
+  }
 }
 
 std::string TextureCache::fileOf(const Texture* texture) const {

@@ -4,15 +4,21 @@
 // usual picture file), or the size a render target was asked for. A missing or undecodable picture gives
 // one warning naming the file (once per file) and no texture; callers draw nothing.
 //
+// A screen that knows its pictures may have them decoded side by side on the worker threads first
+// (preload); the textures are still made on the calling thread, which holds the GL context.
+//
 // The cache may also be given a denser set of the pictures (the same names in a folder of the resources):
 // while the screen enlarges pictures enough to soften them it loads from there, at the same size in points,
 // so that sprites and everything placed by them stay where they were.
 //   engine::Texture* texture = engine::TextureCache::instance().addImage("ball.png");   // nullptr if missing
 //   engine::TextureCache::instance().setDenseSet({"2x", 2, 1.3f, [] { return screenPixelsPerPoint(); }});
+//   engine::TextureCache::instance().preload({"bg.jpg", "ball.png"});   // then addImage finds them
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -23,6 +29,7 @@
 namespace engine {
 
 class Image;
+struct DecodedPicture;
 
 class Texture final : public Ref {
  public:
@@ -31,6 +38,7 @@ class Texture final : public Ref {
   static Texture* white();
   bool init() { return true; }
   bool init(const Image* image);
+  bool init(const DecodedPicture* picture, float pixelsPerPoint);
   // An empty RGBA texture for a render target; its rows are stored bottom-up.
   bool initForRenderTarget(int pixelWidth, int pixelHeight, Size contentSize);
 
@@ -80,6 +88,9 @@ class TextureCache final {
   // An absolute path is taken as it is; a name under the resources comes from the dense set when the screen
   // wants it and the set has it.
   Texture* addImage(const std::string& file);
+  // Loads the pictures of the list that are not loaded or failed yet, decoded side by side, the first one
+  // (best the largest) first; each gives the texture and the warning addImage would.
+  void preload(std::span<const std::string> files);
   // The dense set for the pictures loaded from now on; a set without screenPixelsPerPoint turns it off.
   // Clearing the cache keeps it.
   void setDenseSet(DenseSet set) { dense_ = std::move(set); }
@@ -91,6 +102,11 @@ class TextureCache final {
   void clear();
 
  private:
+  // A picture decoded ahead, taken by the load that reads its file.
+  struct Decoded;
+  // The file addImage would read first for a picture: none when it reads none (cached, or failed).
+  std::optional<std::string> firstRead(const std::string& file) const;
+  Texture* addImage(const std::string& file, Decoded* ahead);
   bool wantsDense() const;
 
   ResourceCache<Texture> textures_{"image"};

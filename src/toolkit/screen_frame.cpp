@@ -1,8 +1,11 @@
 // The screen frame: building a screen from its table and answering its touches and keys.
 #include "toolkit/screen_frame.h"
 
+#include <iterator>
+
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
+#include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/feedback.h"
@@ -49,6 +52,7 @@ bool removePopup(engine::Node& screen) {
 bool ScreenFrame::init() {
   if (!Layer::init()) return false;
   listenToTouchesAndKeys(this);
+  preloadPictures();
   if (frame_.background) placeBackground(this, frame_.background, frame_.fit);
   if (frame_.particles) AddDriftingParticles(this);
   if (frame_.banner) placeOnScreen(this, frame_.banner, frame_.bannerAt);
@@ -56,6 +60,20 @@ bool ScreenFrame::init() {
   placeContent();
   placeGrid();
   return true;
+}
+
+void ScreenFrame::preloadPictures() const {
+  std::vector<std::string> files;
+  for (const char* file : {frame_.background, frame_.banner, frame_.backButton})
+    if (file) files.emplace_back(file);
+  const PictureGrid& grid = frame_.grid;
+  for (size_t i = 0; i < grid.pictures.size(); ++i) {
+    files.push_back(pictureFile(static_cast<int>(i + 1)));
+    if (grid.captionFormat) files.push_back(fileName(grid.captionFormat, static_cast<int>(i + 1)));
+  }
+  std::vector<std::string> content = contentPictures();
+  files.insert(files.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
+  engine::TextureCache::instance().preload(files);
 }
 
 void ScreenFrame::placeGrid() {

@@ -10,6 +10,8 @@
 //     point: its pulse and click, a burst on the picture if asked, then picked(number);
 //   - touch moved, ended and cancelled: the touch point is stored;
 //   - back key: removes a pop-up (a child tagged kPopupTag), or else fades to the parent route.
+// Before placing anything it has the frame's pictures and those the screen names in contentPictures
+// decoded side by side, so that a screen of many pictures builds in the time of its largest.
 // Each handler is virtual: a screen that is not a grid (a board, the train) overrides the ones it needs
 // and calls touchBack, touchGrid and hasPopup from its own. Numbers are 1-based throughout.
 //
@@ -155,6 +157,8 @@ class ScreenFrame : public engine::Layer {
 
   // The screen's own nodes, placed after the banner and before the grid and the back button.
   virtual void placeContent() {}
+  // The pictures the screen loads as it builds, besides the frame's; none by default.
+  virtual std::vector<std::string> contentPictures() const { return {}; }
   // The file of grid picture n; the table's format by default.
   virtual std::string pictureFile(int number) const;
   // Grid item n has been touched and acknowledged; by default its action from the table.
@@ -170,6 +174,7 @@ class ScreenFrame : public engine::Layer {
   engine::Vec2 location_;
 
  private:
+  void preloadPictures() const;
   void placeGrid();
   void acknowledge(int number);
 

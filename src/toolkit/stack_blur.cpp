@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <thread>
 #include <vector>
+
+#include "engine/base/worker_pool.h"
 
 // Wide vectors pass between this file's own functions only, so the ABI note for them does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -149,15 +150,12 @@ void stackblur(unsigned char* pixels, unsigned width, unsigned height, unsigned 
 
 void stackblurParallel(unsigned char* pixels, unsigned width, unsigned height, unsigned radius,
                        unsigned threads) {
-  constexpr unsigned kMaxThreads = 8;
   if (!blurrable(width, height, radius)) return;
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+  engine::WorkerPool& pool = engine::WorkerPool::shared();
+  const unsigned shares = threads == 0 ? pool.workers() + 1 : threads;
   std::vector<unsigned char> scratch(size_t{width} * height * 4);
-  for (int pass = 1; pass <= 2; ++pass) {
-    std::vector<std::thread> workers;
-    for (unsigned share = 1; share < threads; ++share)
-      workers.emplace_back(stackblurJob, pixels, scratch.data(), width, height, radius, threads, share, pass);
-    stackblurJob(pixels, scratch.data(), width, height, radius, threads, 0, pass);
-    for (auto& worker : workers) worker.join();
-  }
+  for (int pass = 1; pass <= 2; ++pass)
+    pool.run(shares, [&](size_t share) {
+      stackblurJob(pixels, scratch.data(), width, height, radius, shares, static_cast<unsigned>(share), pass);
+    });
 }

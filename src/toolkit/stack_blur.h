@@ -4,7 +4,7 @@
 // column pass a strip of neighbouring columns, which reads memory row by row instead of jumping a whole
 // row for every pixel. The result equals the classic one-line-at-a-time Stack Blur bit for bit.
 //   stackblur(pixels, width, height, 30);          // on the calling thread
-//   stackblurParallel(pixels, width, height, 30);  // the passes' shares on worker threads
+//   stackblurParallel(pixels, width, height, 30);  // the passes' shares on the engine's worker threads
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,8 @@
 // 2 <= radius <= 254.
 void stackblur(unsigned char* pixels, unsigned width, unsigned height, unsigned radius);
 
-// The same, with each pass cut into shares that run on up to `threads` threads (0: one per core, at most
-// eight).
+// The same, with each pass cut into `threads` shares that run on the worker threads and this one (0: a
+// share for each of them).
 void stackblurParallel(unsigned char* pixels, unsigned width, unsigned height, unsigned radius,
                        unsigned threads = 0);
 

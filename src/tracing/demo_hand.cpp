@@ -29,7 +29,7 @@ void DemoHand::create(engine::Node* screen, Kind kind, int item, engine::Vec2 pi
       paths_[s]->append(
           {centre.x + (p.x - kPictureCentre.x) * scale, centre.y + (p.y - kPictureCentre.y) * scale});
   }
-  hand_ = createSprite(screen, "hand.png", layoutPoint(kHandStart.x, kHandStart.y), 0, kHandZOrder);
+  hand_ = createSprite(screen, kPicture, layoutPoint(kHandStart.x, kHandStart.y), 0, kHandZOrder);
   hand_->setScale(baseScale());
   demonstrate(1);
 }

@@ -22,6 +22,7 @@ class DemoHand final {
  public:
   // Room for every letter's strokes; slot 0 stays empty.
   static constexpr int kPathSlots = 5;
+  static constexpr const char* kPicture = "hand.png";
 
   // Fills one list per stroke of the item, on the pictures centred at `pictureCentre` (design
   // coordinates), then puts the hand over `screen` and demonstrates stroke 1.

@@ -81,6 +81,12 @@ bool LetterTracing::onTouchBegan(engine::Touch* touch) {
   return true;
 }
 
+std::vector<std::string> LetterTracing::contentPictures() const {
+  std::vector<std::string> files = TracingLayer::contentPictures();
+  files.push_back(tracing::DemoHand::kPicture);
+  return files;
+}
+
 void LetterTracing::strokeChanged(int stroke) {
   guides_[stroke]->setVisible(true);
   demo_.demonstrate(stroke);

@@ -39,6 +39,8 @@ class LetterTracing : public TracingLayer {
   explicit LetterTracing(const tracing::LetterTable& table);
 
  private:
+  // The tracing pictures and the hand's.
+  std::vector<std::string> contentPictures() const override;
   void strokeChanged(int stroke) override;
   // Hides the hand and lays the blurred backdrop, the picture and its caption over the scene.
   void showFinish() override;

@@ -57,13 +57,22 @@ bool placeOnCanvas(engine::Sprite* sprite, const tracing::PictureOffsets& offset
 }  // namespace
 
 bool TracingLayer::initScreen() {
-  if (!ScreenFrame::init()) return false;
   item_ = whichNumber;
+  if (!ScreenFrame::init()) return false;
   whichGame = table_.activity;
   outline_ = createSprite(this, tracing::outlineFile(table_.kind, item_),
                           layoutPoint(table_.centre.x, table_.centre.y), 0, 0);
   outline_->setScale(baseScale());
   return true;
+}
+
+std::vector<std::string> TracingLayer::contentPictures() const {
+  std::vector<std::string> files{tracing::outlineFile(table_.kind, item_)};
+  for (int k = 1; k <= tracing::segmentTotal(table_.kind, item_) && k < kSlots; ++k)
+    files.push_back(tracing::segmentFile(table_.kind, item_, k));
+  for (int s = 1; s <= tracing::strokeCount(table_.kind, item_) && s < kSlots; ++s)
+    files.push_back(tracing::guideFile(table_.kind, item_, s));
+  return files;
 }
 
 void TracingLayer::placeStrokes(bool allGuides) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/routes.h"
@@ -74,6 +75,8 @@ class TracingLayer : public ScreenFrame {
 
   // The frame, whichGame, and the outline of the item.
   bool initScreen();
+  // The item's outline, segments and guide lines.
+  std::vector<std::string> contentPictures() const override;
   // The segments behind the background and the guide lines above the outline; only the first guide line
   // shows unless `allGuides`.
   void placeStrokes(bool allGuides);

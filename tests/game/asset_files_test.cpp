@@ -72,26 +72,27 @@ TEST(AssetFiles, EveryPictureDecodes) {
   }
 }
 
-// The dense set holds every picture at exactly twice the pixels (so the same size in points, down to the
-// last row), and nothing else.
-TEST(AssetFiles, EveryPictureHasADenseTwinOfTwiceItsSize) {
+// A dense twin has exactly twice the pixels of its usual picture (so the same size in points, down to the
+// last row), and the dense set holds nothing but twins. Which pictures may go without one is the screens'
+// affair (dense_twins_test.cpp).
+TEST(AssetFiles, EveryDensePictureIsTwiceTheSizeOfItsUsualTwin) {
   const fs::path dense = kResources / kDensePictureFolder;
-  std::set<std::string> expected;
-  for (const fs::path& picture : filesEndingIn({".png", ".jpg"})) {
-    const std::string name = picture.filename().string();
-    expected.insert(name);
+  std::set<std::string> usualNames;
+  for (const fs::path& picture : filesEndingIn({".png", ".jpg"})) usualNames.insert(picture.filename());
+  size_t twins = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dense)) {
+    const std::string name = entry.path().filename();
+    ASSERT_TRUE(usualNames.contains(name)) << name << " has no usual picture";
     engine::Image usual, twin;
-    ASSERT_TRUE(usual.initWithFile(picture.string()));
-    EXPECT_TRUE(twin.initWithFile((dense / name).string()) &&
+    ASSERT_TRUE(usual.initWithFile((kResources / name).string()));
+    EXPECT_TRUE(twin.initWithFile(entry.path().string()) &&
                 twin.width() == usual.width() * kDensePixelsPerPoint &&
                 twin.height() == usual.height() * kDensePixelsPerPoint)
         << name << ": " << twin.width() << " x " << twin.height() << " for " << usual.width() << " x "
         << usual.height();
+    ++twins;
   }
-  std::set<std::string> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dense))
-    found.insert(entry.path().filename());
-  EXPECT_EQ(found, expected);
+  EXPECT_GT(twins, 0u);
 }
 
 TEST(AssetFiles, EverySoundDecodesThroughTheAudioBackend) {

@@ -9,7 +9,8 @@
 namespace assetgen {
 
 // What a job writes. Pictures are drawn once at every density the game ships, each density into its own
-// folder (art::DrawingDensity tells the canvases); other files are written once.
+// folder (art::DrawingDensity tells the canvases); other files, and pictures that a denser twin would not
+// sharpen (the game falls back to the usual picture), are written once.
 enum class Output { Pictures, Files };
 
 // One unit of work; jobs run in parallel, so a job writes only its own files.

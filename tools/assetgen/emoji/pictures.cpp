@@ -35,14 +35,29 @@ struct PictureList {
   std::string_view prefix;
   std::span<const std::string_view> words;
   int side;
+  // The most any screen enlarges the picture beyond the layout's scale.
+  float largestScale;
 };
 
+// A 1080p screen, the commonest that takes the dense set, covers this many pixels with a point.
+constexpr double kFullHdPixelsPerPoint = 1080.0 / 768;
+
+// A dense twin costs four times the memory, so it is written only where a 1080p screen would draw the
+// usual picture larger than its pixels. A picture drawn at most at 0.7 is enlarged 1.4 times at most even
+// on two pixels a point, which the stickers' flat colours hide.
+constexpr bool needsDenseTwin(const PictureList& list) {
+  return list.largestScale * kFullHdPixelsPerPoint > 1;
+}
+
+// Largest scales: the reward stands at the layout's scale, the spelling board shows an animal whole in
+// its room; the picture view's pictures grow to 0.7 at most (0.23 to 0.33 small, 0.3 more at the top of
+// their pop-in), and on the spelling board and word card vegetables and fruits are shrunk to fit.
 constexpr std::array<PictureList, 5> kPictureLists{{
-    {"tracing reward pictures", "img_", kTracingWords, 400},
-    {"animal pictures", "animal_", kAnimals, 300},
-    {"animal picture-view pictures", "level_animal_", kAnimals, 640},
-    {"vegetable pictures", "vegetable_", kVegetables, 600},
-    {"fruit pictures", "fruit_", kFruits, 500},
+    {"tracing reward pictures", "img_", kTracingWords, 400, 1},
+    {"animal pictures", "animal_", kAnimals, 300, 1},
+    {"animal picture-view pictures", "level_animal_", kAnimals, 640, 0.7f},
+    {"vegetable pictures", "vegetable_", kVegetables, 600, 0.7f},
+    {"fruit pictures", "fruit_", kFruits, 500, 0.7f},
 }};
 
 void writeList(const PictureList& list, const std::filesystem::path& dir) {
@@ -115,8 +130,9 @@ void writeGroups(const std::filesystem::path& dir) {
 // One job per list, so that the large category pictures spread over the cores.
 const bool kRegistered = [] {
   for (const auto& list : kPictureLists) {
-    registry().push_back(
-        {std::string(list.job), [&list](const std::filesystem::path& dir) { writeList(list, dir); }});
+    registry().push_back({std::string(list.job),
+                          [&list](const std::filesystem::path& dir) { writeList(list, dir); },
+                          needsDenseTwin(list) ? Output::Pictures : Output::Files});
   }
   registry().push_back({"phonics pictures", &writePhonicsPictures});
   registry().push_back({"counting pictures", &writeGroups});
