@@ -11,7 +11,10 @@ namespace {
 // Rim and shadow as fractions of the sticker's side: thick enough to read when small, thin when large.
 constexpr double kRim = 0.035;
 constexpr double kShadowDrop = 0.025;
-constexpr int kStamps = 24;
+// Stamps on a ring at most this far apart along it: further apart, a thin tip of the art (a mane, a leaf)
+// stamps a saw edge into the rim.
+constexpr double kMostStampGap = 1.5;
+constexpr int kLeastStamps = 12;
 
 // A surface of side × side units at the density of the picture it goes into.
 cairo_surface_t* surfaceOf(cairo_format_t format, int side, double density) {
@@ -29,7 +32,7 @@ cairo_surface_t* grownSilhouette(cairo_surface_t* art, int side, double density,
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
   cairo_mask_surface(cr, art, 0, 0);
   for (const double radius : {rim, rim * 0.5}) {
-    const int stamps = radius == rim ? kStamps : kStamps / 2;
+    const int stamps = std::max(kLeastStamps, static_cast<int>(std::ceil(2 * M_PI * radius / kMostStampGap)));
     for (int i = 0; i < stamps; ++i) {
       const double angle = 2 * M_PI * i / stamps;
       // Whole-unit offsets (whole pixels at any density) keep pixman on its fast path; the art's own soft
