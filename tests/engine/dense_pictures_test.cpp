@@ -2,8 +2,6 @@
 // points either way, and the same part of a picture shown by a texture rectangle or a bitmap font's glyph.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/drawing.h"
+#include "tests/engine/picture_folder.h"
 
 namespace engine::test {
 namespace {
@@ -22,23 +21,16 @@ constexpr Color4B kRed{255, 0, 0, 255};
 constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr Color4B kBlue{0, 0, 255, 255};
 
-class DensePicturesTest : public DirectorTest {
+class DensePicturesTest : public PictureFolderTest {
  protected:
+  DensePicturesTest() : PictureFolderTest("dense") {}
+
   void SetUp() override {
-    DirectorTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("plumvale_dense_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_ / "2x");
-    setResourceRoot(folder_.string());
+    PictureFolderTest::SetUp();
     // 6 × 4 points: at 1x all blue; at 2x red on the left half, green on the right.
     savePicture("pair.png", 6, 4, [](int) { return kBlue; });
     savePicture("2x/pair.png", 12, 8, [](int x) { return x < 6 ? kRed : kGreen; });
     savePicture("alone.png", 6, 4, [](int) { return kBlue; });
-  }
-  void TearDown() override {
-    TextureCache::instance().setDenseSet({});
-    TextureCache::instance().clear();
-    std::filesystem::remove_all(folder_);
-    DirectorTest::TearDown();
   }
 
   template <class ColourOfColumn>
@@ -53,15 +45,6 @@ class DensePicturesTest : public DirectorTest {
     image.initWithPixels(width, height, std::move(pixels), true);
     ASSERT_TRUE(image.saveToPng((folder_ / name).string()));
   }
-
-  // The screen enlarges pictures `factor` times; the set is for more than 1.3.
-  void screenEnlargesBy(float factor) {
-    screen_ = factor;
-    TextureCache::instance().setDenseSet({"2x", 2, 1.3f, [this] { return screen_; }});
-  }
-
-  std::filesystem::path folder_;
-  float screen_ = 1;
 };
 
 TEST_F(DensePicturesTest, TheDenseSetIsTakenAboveItsThresholdAndKeepsTheSizeInPoints) {

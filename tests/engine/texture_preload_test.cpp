@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +14,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/drawing.h"
+#include "tests/engine/picture_folder.h"
 
 namespace engine::test {
 namespace {
@@ -31,35 +30,23 @@ std::vector<uint8_t> patternPixels(int width, int height, bool alpha) {
   return pixels;
 }
 
-class TexturePreloadTest : public DirectorTest {
+class TexturePreloadTest : public PictureFolderTest {
  protected:
+  TexturePreloadTest() : PictureFolderTest("preload") {}
+
   void SetUp() override {
-    DirectorTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("plumvale_preload_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_ / "2x");
-    setResourceRoot(folder_.string());
+    PictureFolderTest::SetUp();
     savePng("fading.png", 16, 8, true);
     savePng("2x/fading.png", 32, 16, true);
     savePng("solid.png", 12, 12, false);
     const std::vector<uint8_t> photo = patternPixels(40, 20, false);
     ASSERT_TRUE(stbi_write_jpg((folder_ / "photo.jpg").c_str(), 40, 20, 4, photo.data(), 90));
   }
-  void TearDown() override {
-    TextureCache::instance().setDenseSet({});
-    TextureCache::instance().clear();
-    std::filesystem::remove_all(folder_);
-    DirectorTest::TearDown();
-  }
 
   void savePng(const std::string& name, int width, int height, bool alpha) {
     Image image;
     image.initWithPixels(width, height, patternPixels(width, height, alpha), false);
     ASSERT_TRUE(image.saveToPng((folder_ / name).string()));
-  }
-
-  void screenEnlargesBy(float factor) {
-    screen_ = factor;
-    TextureCache::instance().setDenseSet({"2x", 2, 1.3f, [this] { return screen_; }});
   }
 
   struct Loaded {
@@ -93,9 +80,6 @@ class TexturePreloadTest : public DirectorTest {
     RefPtr<Image> shot(drawFrameAndShoot());
     return {loaded, std::vector<uint8_t>(shot->pixels(), shot->pixels() + shot->byteCount())};
   }
-
-  std::filesystem::path folder_;
-  float screen_ = 1;
 };
 
 TEST_F(TexturePreloadTest, PreloadedTexturesEqualThoseLoadedOneByOne) {
