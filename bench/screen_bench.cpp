@@ -5,11 +5,13 @@
 // of every screen, after a traced finish and over ten visits to capital M.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/globals.h"
@@ -87,6 +89,13 @@ constexpr ScreenVisit kScreens[] = {
      }},
 };
 
+// The screen of that name in kScreens.
+constexpr const ScreenVisit& screenNamed(std::string_view name) {
+  for (const ScreenVisit& screen : kScreens)
+    if (screen.name == name) return screen;
+  throw "no such screen";
+}
+
 double residentMegabytes() {
   long pages = 0;
   long resident = 0;
@@ -95,6 +104,13 @@ double residentMegabytes() {
     std::fclose(statm);
   }
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+// What the C library's heap holds in use, all threads' arenas and mapped blocks together: resident memory
+// beyond it is code, the driver's own mappings and free pages not yet returned.
+double heapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
 // The window at its size, with the picture set the game would take there.
@@ -163,9 +179,9 @@ struct ScreenMoment {
 
 constexpr ScreenMoment kMoments[] = {
     // The bubbles have built up to as many as ever drift at once.
-    {"MainScreen_settled", {"MainScreen", Route::MainScreen, 1}, 15 * 60, 300},
+    {"MainScreen_settled", screenNamed("MainScreen"), 15 * 60, 300},
     // The train drives in for four seconds: its first two and a half.
-    {"SequenceGame_driving", {"SequenceGame", Route::SequenceGame, 1}, 0, 150},
+    {"SequenceGame_driving", screenNamed("SequenceGame"), 0, 150},
 };
 
 void registerScreenFrames() {
@@ -199,6 +215,7 @@ void BM_MemoryTour(benchmark::State& state) {
   for (auto _ : state) {
     visit(kScreens[0]);
     const double menuFirst = residentMegabytes();
+    state.counters["menu_first_heap_mb"] = heapMegabytes();
     double peak = menuFirst;
     for (const ScreenVisit& screen : kScreens)
       if (visit(screen)) peak = std::max(peak, residentMegabytes());
@@ -206,6 +223,7 @@ void BM_MemoryTour(benchmark::State& state) {
     state.counters["menu_first_mb"] = menuFirst;
     state.counters["peak_mb"] = peak;
     state.counters["menu_after_mb"] = residentMegabytes();
+    state.counters["menu_after_heap_mb"] = heapMegabytes();
     state.counters["menu_after_texture_mb"] = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
   }
   engine::Director::instance().reset();
@@ -218,7 +236,7 @@ void BM_MemoryAfterAFinish(benchmark::State& state) {
   constexpr int kMovesPerSegment = 8;
   constexpr int kFinishFrames = 4 * 60;
   openWindow(1920, 1080);
-  const ScreenVisit letterM = kScreens[6];
+  const ScreenVisit letterM = screenNamed("AbcdCapital_M");
   for (auto _ : state) {
     visit(kScreens[0]);
     const double menuFirst = residentMegabytes();
@@ -243,7 +261,7 @@ BENCHMARK(BM_MemoryAfterAFinish)->Unit(benchmark::kMillisecond)->Iterations(1);
 // Capital M ten times in a row, each visit a new scene, at 1920 × 1080.
 void BM_TenVisitsToM(benchmark::State& state) {
   openWindow(1920, 1080);
-  const ScreenVisit letterM = kScreens[6];
+  const ScreenVisit letterM = screenNamed("AbcdCapital_M");
   for (auto _ : state) {
     std::vector<double> resident;
     for (int i = 0; i < 10; ++i) {

@@ -159,10 +159,12 @@ unsigned Window::framebuffer() const {
 }
 
 void Window::present() {
-  // Nothing shows a headless frame, so nothing would make the software rasteriser draw it: without the
-  // flush every frame of a run waits, binned, for the context's end, and leaving takes as long as the run.
+  // A swap waits for the frame it shows; a headless frame is waited for here. Only flushed, the next
+  // frames are binned while this one is drawn, and the software rasteriser takes a slot of its own for
+  // each frame in flight. A slot holds the pictures it drew until it is used again: after a tour of the
+  // screens, tens of megabytes of pictures long gone.
   if (state_->headless) {
-    glFlush();
+    glFinish();
     state_->freshFramebuffer = false;
   } else
     SDL_GL_SwapWindow(state_->window);
