@@ -188,9 +188,14 @@ void BM_StackBlurParallel(benchmark::State& state) {
     stackblurParallel(pixels, kBlurWidth, kBlurHeight, radius);
   });
 }
-BENCHMARK(BM_StackBlur)->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StackBlurReference)->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StackBlurParallel)->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond);
+// The game's blur runs its passes on the worker pool, also when it takes one share: the calling thread's
+// CPU time would leave that work out, so the times and rates are of the wall clock.
+void blurRadii(benchmark::internal::Benchmark* blur) {
+  blur->ArgName("radius")->Arg(2)->Arg(30)->Arg(254)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_StackBlur)->Apply(blurRadii);
+BENCHMARK(BM_StackBlurReference)->Apply(blurRadii);
+BENCHMARK(BM_StackBlurParallel)->Apply(blurRadii);
 
 // One box-blur pass of `count` pixels `stride` bytes apart: a running sum over [i − r, i + r], edges
 // repeated.
