@@ -13,10 +13,6 @@ namespace {
 
 // Passes a partial redraw may take; each draws the frame's quads again, clipped.
 constexpr size_t kMostRegions = 32;
-// What a pass costs besides its pixels, in pixels drawn: a new scissor and a draw call for each picture it
-// reaches cost the software rasteriser about as much as drawing this many pixels. Below it, scattered
-// small changes (drifting bubbles) are drawn apart rather than as one box round them all.
-constexpr float kPassPixels = 12000;
 // Above this share of the framebuffer changed, one whole pass costs less than the clipped ones.
 constexpr float kMostChangedShare = 0.6f;
 

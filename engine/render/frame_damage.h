@@ -71,6 +71,11 @@ class FrameDamage final {
   std::vector<Seen> last_;
 };
 
+// What a clipped pass costs besides its pixels, in pixels drawn: a new scissor and a draw call for each
+// picture it reaches cost the software rasteriser about as much as drawing this many pixels. Below it,
+// scattered small changes (drifting bubbles) are drawn apart rather than as one box round them all.
+inline constexpr float kPassPixels = 12000;
+
 // Rectangles joined into their bounding boxes wherever one box costs less to draw than its parts apart
 // (a pass costs `passPixels` besides its area, and parts that overlap draw the overlap twice), then beyond
 // `most` the pair that costs least joined again, so that few passes cover every rectangle.

@@ -20,6 +20,7 @@
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
 
@@ -129,7 +130,9 @@ std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size) {
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   // A JPEG has no alpha: the decoder makes every pixel opaque.
   const bool opaque = markers ? true : premultiply(pixels.get(), count);
-  return DecodedPicture{width, height, std::move(pixels), opaque};
+  const Rect middle = opaque ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height))
+                             : opaqueMiddle(pixels.get(), width, height);
+  return DecodedPicture{width, height, std::move(pixels), opaque, middle};
 }
 
 std::optional<DecodedPicture> decodePictureFile(const std::string& file) {

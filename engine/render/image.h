@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/render/pixel_memory.h"
 
@@ -27,6 +28,7 @@ struct DecodedPicture {
   int height = 0;
   PixelBlock pixels;
   bool opaque = false;  // every pixel
+  Rect opaqueMiddle;    // see occlusion.h
 };
 
 // An encoded PNG or JPEG in memory; none when it is not one.

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "engine/base/log.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,17 @@ bool intersects(const Rect& a, const Rect& b) {
 bool contains(const Rect& outer, const Rect& inner) {
   return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
          inner.maxY() <= outer.maxY();
+}
+
+// Empty (zero size) when the two do not overlap.
+Rect intersection(const Rect& a, const Rect& b) {
+  const float left = std::max(a.minX(), b.minX()), bottom = std::max(a.minY(), b.minY());
+  const float right = std::min(a.maxX(), b.maxX()), top = std::min(a.maxY(), b.maxY());
+  return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+float areaOf(const Rect& rect) {
+  return rect.size.width * rect.size.height;
 }
 
 }  // namespace
@@ -116,18 +128,66 @@ void Renderer::drawFrame(Pending& pending) {
   }
   // An opaque picture over the whole viewport paints every pixel of a region inside it: no need to clear.
   const bool covered = coveringEntry(pending, 0).has_value();
+  const auto showsClearColour = [&](const Rect& region) { return !covered || !contains(viewport_, region); };
+  const Layers layers = layersOf(pending);
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& region : *regions) {
-    glScissor(static_cast<GLint>(region.minX()), static_cast<GLint>(region.minY()),
-              static_cast<GLsizei>(region.size.width), static_cast<GLsizei>(region.size.height));
-    if (!covered || !contains(viewport_, region)) paintClearColour(region);
-    drawnPixels_ += static_cast<uint64_t>(region.size.width * region.size.height);
-    clip_ = region;
-    runQueue(pending, 0);
-    flushBatch();
+    const std::optional<Split> split = bestSplit(layers, region);
+    if (!split) {
+      drawPass(pending, region, 0, showsClearColour(region));
+      continue;
+    }
+    drawPass(pending, split->hidden, split->from, false);
+    for (const Rect& piece : split->rest) drawPass(pending, piece, 0, showsClearColour(piece));
   }
   clip_.reset();
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::drawPass(Pending& pending, Rect region, size_t from, bool clearFirst) {
+  glScissor(static_cast<GLint>(region.minX()), static_cast<GLint>(region.minY()),
+            static_cast<GLsizei>(region.size.width), static_cast<GLsizei>(region.size.height));
+  if (clearFirst) paintClearColour(region);
+  drawnPixels_ += static_cast<uint64_t>(areaOf(region));
+  clip_ = region;
+  runQueue(pending, 0, from);
+  flushBatch();
+}
+
+Renderer::Layers Renderer::layersOf(const Pending& pending) const {
+  const std::vector<Entry>& entries = pending.queues[0];
+  const auto [hiddenBegin, hiddenEnd] = hiddenEntries(pending, 0);
+  Layers layers;
+  layers.bounds.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].kind != Kind::Quad || (i >= hiddenBegin && i < hiddenEnd)) continue;
+    const QuadCommand& quad = pending.quads[entries[i].index];
+    layers.bounds[i] = damage_.pixelBounds(quad.quad);
+    if (!hidesWhatIsUnder(quad.state.get(), quad.blend, quad.quad)) continue;
+    const Texture& texture = *quad.texture;
+    const Size texels(static_cast<float>(texture.pixelWidth()), static_cast<float>(texture.pixelHeight()));
+    if (const std::optional<Rect> pixels =
+            paintedOverPixels(quad.quad, texture.opaqueMiddle(), texels, viewport_, viewports_.front()))
+      layers.occluders.push_back({i, *pixels});
+  }
+  return layers;
+}
+
+std::optional<Renderer::Split> Renderer::bestSplit(const Layers& layers, const Rect& region) {
+  std::optional<Split> best;
+  float bestSaving = 0;
+  for (const Occluder& occluder : layers.occluders) {
+    const Rect hidden = intersection(region, occluder.pixels);
+    if (areaOf(hidden) <= 0) continue;
+    float spared = 0;
+    for (size_t i = 0; i < occluder.entry; ++i) spared += areaOf(intersection(hidden, layers.bounds[i]));
+    std::vector<Rect> rest = piecesAround(region, hidden);
+    if (const float saving = spared - static_cast<float>(rest.size()) * kPassPixels; saving > bestSaving) {
+      bestSaving = saving;
+      best = Split{occluder.entry, hidden, std::move(rest)};
+    }
+  }
+  return best;
 }
 
 std::optional<std::vector<Rect>> Renderer::changedRegions(Pending& pending) {
@@ -178,12 +238,12 @@ void Renderer::clearFrame(Rect region) {
   drawnPixels_ += static_cast<uint64_t>(region.size.width * region.size.height);
 }
 
-void Renderer::runQueue(Pending& pending, uint32_t queue) {
+void Renderer::runQueue(Pending& pending, uint32_t queue, size_t from) {
   std::vector<Entry>& entries = pending.queues[queue];
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; });
   const auto [hiddenBegin, hiddenEnd] = hiddenEntries(pending, queue);
-  for (size_t i = 0; i < entries.size(); ++i) {
+  for (size_t i = from; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
     switch (entry.kind) {
       case Kind::Quad: {
@@ -235,14 +295,18 @@ std::pair<size_t, size_t> Renderer::hiddenEntries(const Pending& pending, uint32
   return {begin, *cover};
 }
 
-bool Renderer::paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
-                          const Quad& quad) {
+bool Renderer::hidesWhatIsUnder(const ProgramState* state, BlendFunc blend, const Quad& quad) {
   const bool over = blend.destination == BlendFactor::OneMinusSourceAlpha &&
                     (blend.source == BlendFactor::One || blend.source == BlendFactor::SourceAlpha);
-  if (!over || !texture->isOpaque() || state->program() != GLProgram::standard()) return false;
+  if (!over || state->program() != GLProgram::standard()) return false;
   for (const Vertex& corner : quad)
     if (corner.color.a != 255) return false;
   return true;
+}
+
+bool Renderer::paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
+                          const Quad& quad) {
+  return texture->isOpaque() && hidesWhatIsUnder(state, blend, quad);
 }
 
 bool Renderer::coversViewport(const QuadCommand& quad) const {

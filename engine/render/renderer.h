@@ -108,10 +108,35 @@ class Renderer final {
     std::vector<uint32_t> openGroups;
   };
 
+  // An entry of the top-level queue that paints over every pixel of `pixels`, whatever lies under them.
+  struct Occluder {
+    size_t entry;
+    Rect pixels;
+  };
+  // The top-level queue of a frame as layers: the pixels each entry can touch, and the occluders.
+  struct Layers {
+    std::vector<Rect> bounds;
+    std::vector<Occluder> occluders;
+  };
+  // A clipped pass cut in two: where an occluder hides the pass, it starts at that entry; the rest of the
+  // pass is drawn as usual, in up to four pieces.
+  struct Split {
+    size_t from;
+    Rect hidden;
+    std::vector<Rect> rest;
+  };
+
   void addEntry(float globalZ, Kind kind, size_t index);
-  void runQueue(Pending& pending, uint32_t queue);
+  // Runs the queue's entries, those of the top level from `from` on.
+  void runQueue(Pending& pending, uint32_t queue, size_t from = 0);
   // Runs a frame's queue: whole, or clipped to what changed since the last frame.
   void drawFrame(Pending& pending);
+  // One clipped pass of a frame, from entry `from` of the top level on, over the clear colour or not.
+  void drawPass(Pending& pending, Rect region, size_t from, bool clearFirst);
+  Layers layersOf(const Pending& pending) const;
+  // The split of a region's pass that spares the most drawing, net of the passes it adds; none when no
+  // split spares anything.
+  static std::optional<Split> bestSplit(const Layers& layers, const Rect& region);
   // Where the frame differs from the last; nullopt for the whole framebuffer.
   std::optional<std::vector<Rect>> changedRegions(Pending& pending);
   void clearFrame(Rect region);
@@ -120,6 +145,8 @@ class Renderer final {
   std::optional<size_t> coveringEntry(const Pending& pending, uint32_t queue) const;
   // The range of entries whose quads the last viewport-covering opaque quad hides; empty when none.
   std::pair<size_t, size_t> hiddenEntries(const Pending& pending, uint32_t queue) const;
+  // Drawn this way, a quad paints its picture's opaque texels over whatever lies under them.
+  static bool hidesWhatIsUnder(const ProgramState* state, BlendFunc blend, const Quad& quad);
   static bool paintsOver(const Texture* texture, const ProgramState* state, BlendFunc blend,
                          const Quad& quad);
   bool coversViewport(const QuadCommand& quad) const;

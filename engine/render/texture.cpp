@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/worker_pool.h"
 #include "engine/render/image.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -22,14 +23,6 @@ size_t bytesOf(int pixelWidth, int pixelHeight) {
   return static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4;
 }
 
-bool everyPixelOpaque(const Image& image) {
-  const uint8_t* pixels = image.pixels();
-  const size_t count = static_cast<size_t>(image.width()) * static_cast<size_t>(image.height());
-  for (size_t i = 0; i < count; ++i)
-    if (pixels[i * 4 + 3] != 255) return false;
-  return true;
-}
-
 }  // namespace
 
 size_t Texture::liveBytes() {
@@ -39,7 +32,9 @@ size_t Texture::liveBytes() {
 bool Texture::init(const Image* image) {
   if (!image || image->width() == 0 || image->height() == 0) return false;
   premultiplied_ = image->isPremultiplied();
-  opaque_ = everyPixelOpaque(*image);
+  opaqueMiddle_ = engine::opaqueMiddle(image->pixels(), image->width(), image->height());
+  opaque_ =
+      opaqueMiddle_ == Rect(0, 0, static_cast<float>(image->width()), static_cast<float>(image->height()));
   contentSize_ = Size(static_cast<float>(image->width()) / image->pixelsPerPoint(),
                       static_cast<float>(image->height()) / image->pixelsPerPoint());
   return allocate(image->width(), image->height(), image->pixels());
@@ -48,6 +43,7 @@ bool Texture::init(const Image* image) {
 bool Texture::init(const DecodedPicture* picture, float pixelsPerPoint) {
   if (!picture || picture->width == 0 || picture->height == 0 || pixelsPerPoint <= 0) return false;
   opaque_ = picture->opaque;
+  opaqueMiddle_ = picture->opaqueMiddle;
   contentSize_ = Size(static_cast<float>(picture->width) / pixelsPerPoint,
                       static_cast<float>(picture->height) / pixelsPerPoint);
   return allocate(picture->width, picture->height, picture->pixels.get());

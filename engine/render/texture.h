@@ -51,6 +51,9 @@ class Texture final : public Ref {
   bool isPremultiplied() const { return premultiplied_; }
   // Every pixel fully opaque: a picture made so (render targets never count as opaque).
   bool isOpaque() const { return opaque_; }
+  // The largest box of opaque texels, from the top-left (occlusion.h): the whole picture when it is
+  // opaque, empty for render targets.
+  const Rect& opaqueMiddle() const { return opaqueMiddle_; }
   // Render-target textures hold their bottom row first; sprites flip them so that they show upright.
   bool isBottomUp() const { return bottomUp_; }
 
@@ -67,6 +70,7 @@ class Texture final : public Ref {
   bool premultiplied_ = true;
   bool bottomUp_ = false;
   bool opaque_ = false;
+  Rect opaqueMiddle_;
 };
 
 // The pictures again with more pixels a point, under the same names in `folder` of the resources. They are

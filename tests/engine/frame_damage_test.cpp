@@ -126,6 +126,51 @@ TEST_F(FrameDamageTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_EQ(static_cast<double>(renderer.drawnPixelCount() - before), windowPixels);
 }
 
+// 64 × 64 texels: a rim of 8 in `rim`, the middle in `middle`.
+Texture* framedTexture(Color4B rim, Color4B middle) {
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const Color4B colour = x >= 8 && x < 56 && y >= 8 && y < 56 ? middle : rim;
+      pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
+  auto* image = make<Image>();
+  image->initWithPixels(64, 64, std::move(pixels), false);
+  image->premultiplyAlpha();
+  return Texture::createWithImage(image);
+}
+
+TEST_F(FrameDamageTest, WhatChangesUnderAPicturesOpaqueMiddleIsLeftUndrawnThere) {
+  // A card of 384 points over the sun and the cloud; its opaque middle spans 288 points of it.
+  Sprite* card = Sprite::createWithTexture(framedTexture({250, 120, 60, 90}, {120, 60, 200, 255}));
+  card->setScale(6);
+  card->setPosition(300, 450);
+  layer_->addChild(card);
+  const Renderer& renderer = Renderer::instance();
+  expectSameAsWholeFrame("first frame");
+  sun_->setPosition(300, 450);
+  expectSameAsWholeFrame("the sun goes under the middle");
+
+  const uint64_t drawCalls = renderer.drawCallCount();
+  sun_->setPosition(310, 440);
+  runFrames(1);
+  EXPECT_EQ(renderer.drawCallCount() - drawCalls, 1u) << "only the card is drawn again";
+  expectSameAsWholeFrame("the sun moved under the middle");
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"the sun crosses the middle's edge", [this] { sun_->setPosition(440, 450); }},
+      {"the sun crosses the rim", [this] { sun_->setPosition(490, 600); }},
+      {"the card turns", [card] { card->setRotation(4); }},
+      {"the sun moves under the turned card", [this] { sun_->setPosition(320, 430); }},
+      {"the card fades, so that it hides nothing", [card] { card->setOpacity(200); }},
+      {"the sun moves under the faded card", [this] { sun_->setPosition(300, 450); }},
+  };
+  for (const auto& [name, change] : steps) {
+    change();
+    expectSameAsWholeFrame(name);
+  }
+}
+
 TEST(MergeRegions, BoxesJoinWhereOnePassCostsLessAndTheCountStaysWithinTheLimit) {
   struct Case {
     const char* name;
