@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/worker_pool.h"
+#include "engine/render/pixel_memory.h"
 
 // Wide vectors pass between this file's own functions only, so the ABI note for them does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -153,9 +154,13 @@ void stackblurParallel(unsigned char* pixels, unsigned width, unsigned height, u
   if (!blurrable(width, height, radius)) return;
   engine::WorkerPool& pool = engine::WorkerPool::shared();
   const unsigned shares = threads == 0 ? pool.workers() + 1 : threads;
-  std::vector<unsigned char> scratch(size_t{width} * height * 4);
+  // The rows' pass writes every byte before the columns' pass reads it: no need to clear the scratch.
+  // Picture memory lies on huge pages where it can: on fresh small pages, a frame-sized scratch faults
+  // every 4 KB, which made the blur half as slow again.
+  const engine::PixelBlock scratch(static_cast<uint8_t*>(engine::allocatePixels(size_t{width} * height * 4)));
+  if (!scratch) return;
   for (int pass = 1; pass <= 2; ++pass)
     pool.run(shares, [&](size_t share) {
-      stackblurJob(pixels, scratch.data(), width, height, radius, shares, static_cast<unsigned>(share), pass);
+      stackblurJob(pixels, scratch.get(), width, height, radius, shares, static_cast<unsigned>(share), pass);
     });
 }
