@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <queue>
 #include <unordered_map>
 
@@ -114,7 +115,34 @@ void FrameDamage::forget() {
   last_.clear();
 }
 
+namespace {
+
+// Each rectangle joined into the box of the others whose middles share its cell of a coarse grid over
+// them all: a few dozen boxes instead of hundreds of rectangles.
+std::vector<Rect> gatheredOnGrid(const std::vector<Rect>& regions) {
+  constexpr int kCells = 8;
+  Rect bounds = regions.front();
+  for (const Rect& rect : regions) bounds = unionOf(bounds, rect);
+  std::vector<std::optional<Rect>> cells(kCells * kCells);
+  const auto cellOf = [](float middle, float from, float extent) {
+    return extent > 0 ? std::clamp(static_cast<int>((middle - from) / extent * kCells), 0, kCells - 1) : 0;
+  };
+  for (const Rect& rect : regions) {
+    std::optional<Rect>& cell = cells[cellOf(rect.midY(), bounds.minY(), bounds.size.height) * kCells +
+                                      cellOf(rect.midX(), bounds.minX(), bounds.size.width)];
+    cell = cell ? unionOf(*cell, rect) : rect;
+  }
+  std::vector<Rect> gathered;
+  for (const std::optional<Rect>& cell : cells)
+    if (cell) gathered.push_back(*cell);
+  return gathered;
+}
+
+}  // namespace
+
 std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most, float passPixels) {
+  // Comparing every pair grows with the square of the count, and a burst of particles brings hundreds.
+  if (regions.size() > 4 * most) regions = gatheredOnGrid(regions);
   // What joining two regions into their bounding box saves: one pass, less the area drawn in excess
   // (rectangles that overlap draw the overlap twice while apart).
   const auto saving = [passPixels](const Rect& a, const Rect& b) {

@@ -78,7 +78,8 @@ inline constexpr float kPassPixels = 12000;
 
 // Rectangles joined into their bounding boxes wherever one box costs less to draw than its parts apart
 // (a pass costs `passPixels` besides its area, and parts that overlap draw the overlap twice), then beyond
-// `most` the pair that costs least joined again, so that few passes cover every rectangle.
+// `most` the pair that costs least joined again, so that few passes cover every rectangle. More than four
+// times `most` rectangles are first gathered into the boxes of a coarse grid.
 std::vector<Rect> mergeRegions(std::vector<Rect> regions, size_t most, float passPixels);
 
 }  // namespace engine

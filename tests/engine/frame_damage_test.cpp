@@ -219,5 +219,20 @@ TEST(MergeRegions, BoxesJoinWhereOnePassCostsLessAndTheCountStaysWithinTheLimit)
   }
 }
 
+TEST(MergeRegions, HundredsOfRectanglesEndWithinTheLimitEachInsideABox) {
+  std::vector<Rect> sparks;
+  for (int i = 0; i < 1000; ++i)
+    sparks.push_back({static_cast<float>(i * 37 % 1900), static_cast<float>(i * 53 % 1060), 12, 12});
+  const std::vector<Rect> merged = mergeRegions(sparks, 32, 12000);
+  EXPECT_LE(merged.size(), 32u);
+  for (const Rect& spark : sparks)
+    EXPECT_TRUE(std::any_of(merged.begin(), merged.end(),
+                            [&spark](const Rect& box) {
+                              return box.minX() <= spark.minX() && spark.maxX() <= box.maxX() &&
+                                     box.minY() <= spark.minY() && spark.maxY() <= box.maxY();
+                            }))
+        << spark.minX() << ", " << spark.minY();
+}
+
 }  // namespace
 }  // namespace engine::test
