@@ -1,8 +1,8 @@
 // Every screen at 1024 × 768 and 1920 × 1080 on the headless context: a frame forced to finish (drawn again
 // where it changed, as the headless window keeps its pixels), the share of the window it drew, the rasteriser
 // threads it ran on, the texture memory it holds; the same at moments of screens whose animation changes over
-// time (the menu once its bubbles have built up, the train while it drives in); resident memory over a tour
-// of every screen, after a traced finish and over ten visits to capital M.
+// time (the menu once its bubbles have built up, the train while it drives in, a traced letter's finish);
+// resident memory over a tour of every screen, after a traced finish and over ten visits to capital M.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -137,9 +137,17 @@ bool visit(const ScreenVisit& screen) {
   return true;
 }
 
-// One frame of the screen, drawn and finished, from `after` frames into it on; the counter is the texture
-// memory of the screen alone. The same seed each time: the same bubbles drift in every run.
-void measureFrames(benchmark::State& state, ScreenVisit screen, int after) {
+// Capital M traced stroke by stroke on its open screen, which then finishes.
+void traceCapitalM() {
+  constexpr int kMovesPerSegment = 8;
+  for (int s = 1; s <= tracing::strokeCount(tracing::Kind::Capital, kLetterM); ++s)
+    tracing::test::drag(tracing::test::strokeTouches(tracing::Kind::Capital, kLetterM, s, kMovesPerSegment));
+}
+
+// One frame of the screen, drawn and finished, from `after` frames into it on (after `lead`, when given);
+// the counter is the texture memory of the screen alone. The same seed each time: the same bubbles drift
+// in every run.
+void measureFrames(benchmark::State& state, ScreenVisit screen, int after, void (*lead)() = nullptr) {
   openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::TextureCache::instance().clear();
   engine::Random::instance().seed(1);
@@ -147,6 +155,7 @@ void measureFrames(benchmark::State& state, ScreenVisit screen, int after) {
     state.SkipWithError("screen not built yet");
     return;
   }
+  if (lead) lead();
   engine::Director& director = engine::Director::instance();
   engine::Renderer& renderer = engine::Renderer::instance();
   for (int i = 0; i < after; ++i) director.drawFrame(1.0 / 60);
@@ -173,8 +182,9 @@ void BM_ScreenFrame(benchmark::State& state, ScreenVisit screen) {
 struct ScreenMoment {
   const char* name;
   ScreenVisit screen;
-  int after;   // frames into the screen, once its fade has ended
-  int frames;  // measured
+  int after;                 // frames into the screen, once its fade has ended (and `lead` done)
+  int frames;                // measured
+  void (*lead)() = nullptr;  // what the child does first
 };
 
 constexpr ScreenMoment kMoments[] = {
@@ -182,6 +192,8 @@ constexpr ScreenMoment kMoments[] = {
     {"MainScreen_settled", screenNamed("MainScreen"), 15 * 60, 300},
     // The train drives in for four seconds: its first two and a half.
     {"SequenceGame_driving", screenNamed("SequenceGame"), 0, 150},
+    // The letter is traced: praise, the blurred backdrop, the celebration's sparks, the panel sliding down.
+    {"AbcdCapital_M_finished", screenNamed("AbcdCapital_M"), 0, 180, traceCapitalM},
 };
 
 void registerScreenFrames() {
@@ -195,7 +207,7 @@ void registerScreenFrames() {
 const bool kRegistered = (registerScreenFrames(), true);
 
 void BM_ScreenMoment(benchmark::State& state, ScreenMoment moment) {
-  measureFrames(state, moment.screen, moment.after);
+  measureFrames(state, moment.screen, moment.after, moment.lead);
 }
 
 void registerScreenMoments() {
@@ -233,7 +245,6 @@ BENCHMARK(BM_MemoryTour)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The menu, capital M traced to its finish (pixel hit tests, the blurred backdrop, the voices) and the menu
 // again, at 1920 × 1080: what a finished screen leaves behind once it has gone.
 void BM_MemoryAfterAFinish(benchmark::State& state) {
-  constexpr int kMovesPerSegment = 8;
   constexpr int kFinishFrames = 4 * 60;
   openWindow(1920, 1080);
   const ScreenVisit letterM = screenNamed("AbcdCapital_M");
@@ -242,9 +253,7 @@ void BM_MemoryAfterAFinish(benchmark::State& state) {
     const double menuFirst = residentMegabytes();
     const double texturesFirst = static_cast<double>(engine::Texture::liveBytes()) / kMegabyte;
     visit(letterM);
-    for (int s = 1; s <= tracing::strokeCount(tracing::Kind::Capital, kLetterM); ++s)
-      tracing::test::drag(
-          tracing::test::strokeTouches(tracing::Kind::Capital, kLetterM, s, kMovesPerSegment));
+    traceCapitalM();
     for (int i = 0; i < kFinishFrames; ++i) engine::Director::instance().drawFrame(1.0 / 60);
     const double finished = residentMegabytes();
     visit(kScreens[0]);
