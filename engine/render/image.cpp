@@ -142,12 +142,14 @@ std::optional<DecodedPicture> decodePictureFile(const std::string& file) {
 }
 
 bool Image::initWithFile(const std::string& file) {
-  const std::optional<std::string> bytes = readFile(file);
-  return bytes && initWithEncodedData(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+  return initWithPicture(decodePictureFile(file));
 }
 
 bool Image::initWithEncodedData(const uint8_t* data, size_t size) {
-  std::optional<DecodedPicture> picture = decodePicture(data, size);
+  return initWithPicture(decodePicture(data, size));
+}
+
+bool Image::initWithPicture(const std::optional<DecodedPicture>& picture) {
   if (!picture) return false;
   const uint8_t* pixels = picture->pixels.get();
   return initWithPixels(picture->width, picture->height,

@@ -71,6 +71,8 @@ class Image final : public Ref {
   Image() = default;
 
  private:
+  bool initWithPicture(const std::optional<DecodedPicture>& picture);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> pixels_;

@@ -117,21 +117,24 @@ Texture* TextureCache::addImage(const std::string& file, Decoded* ahead) {
       return make<Texture>(&*picture, pixelsPerPoint);
     };
   };
-  if (!file.starts_with('/') && wantsDense()) {
+  if (const std::optional<std::string> denseFile = denseFileOf(file)) {
     if (Texture* texture = denseTextures_.find(file)) return texture;
-    const std::string denseFile = dense_.folder + '/' + file;
-    if (isFile(denseFile))
-      if (Texture* texture = denseTextures_.get(file, load(denseFile, dense_.pixelsPerPoint), denseFile))
+    if (isFile(*denseFile))
+      if (Texture* texture = denseTextures_.get(file, load(*denseFile, dense_.pixelsPerPoint), *denseFile))
         return texture;
   }
   return textures_.get(file, load(file, 1));
 }
 
+std::optional<std::string> TextureCache::denseFileOf(const std::string& file) const {
+  if (file.starts_with('/') || !wantsDense()) return std::nullopt;
+  return dense_.folder + '/' + file;
+}
+
 std::optional<std::string> TextureCache::firstRead(const std::string& file) const {
-  if (!file.starts_with('/') && wantsDense()) {
+  if (const std::optional<std::string> denseFile = denseFileOf(file)) {
     if (denseTextures_.find(file)) return std::nullopt;
-    const std::string denseFile = dense_.folder + '/' + file;
-    if (isFile(denseFile) && !denseTextures_.hasFailed(file)) return denseFile;
+    if (isFile(*denseFile) && !denseTextures_.hasFailed(file)) return denseFile;
   }
   if (textures_.find(file) || textures_.hasFailed(file)) return std::nullopt;
   return file;

@@ -112,6 +112,8 @@ class TextureCache final {
   std::optional<std::string> firstRead(const std::string& file) const;
   Texture* addImage(const std::string& file, Decoded* ahead);
   bool wantsDense() const;
+  // Where the denser set would hold the picture, while the screen wants it; none otherwise.
+  std::optional<std::string> denseFileOf(const std::string& file) const;
 
   ResourceCache<Texture> textures_{"image"};
   // Keyed by the same names as the usual set, so that fileOf gives the name the game asked for.
