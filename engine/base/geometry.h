@@ -60,6 +60,24 @@ struct Rect {
   }
 };
 
+constexpr float areaOf(const Rect& rect) {
+  return rect.size.width * rect.size.height;
+}
+
+// The smallest rectangle round both.
+constexpr Rect unionOf(const Rect& a, const Rect& b) {
+  const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+  const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
+  return {left, bottom, right - left, top - bottom};
+}
+
+// Where both lie; of no size when they do not overlap.
+constexpr Rect intersectionOf(const Rect& a, const Rect& b) {
+  const float left = std::max(a.minX(), b.minX()), bottom = std::max(a.minY(), b.minY());
+  const float right = std::min(a.maxX(), b.maxX()), top = std::min(a.maxY(), b.maxY());
+  return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
 // x' = a x + c y + tx, y' = b x + d y + ty
 struct AffineTransform {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -17,16 +17,6 @@ constexpr size_t kMostRegions = 32;
 // Above this share of the framebuffer changed, one whole pass costs less than the clipped ones.
 constexpr float kMostChangedShare = 0.6f;
 
-float areaOf(const Rect& rect) {
-  return rect.size.width * rect.size.height;
-}
-
-Rect unionOf(const Rect& a, const Rect& b) {
-  const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
-  const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
-  return {left, bottom, right - left, top - bottom};
-}
-
 // Equal quads hash alike: the texture and the corners say most.
 size_t hashOf(const Texture* texture, const Quad& quad) {
   size_t hash = std::hash<const void*>{}(texture);

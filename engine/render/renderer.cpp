@@ -25,17 +25,6 @@ bool contains(const Rect& outer, const Rect& inner) {
          inner.maxY() <= outer.maxY();
 }
 
-// Empty (zero size) when the two do not overlap.
-Rect intersection(const Rect& a, const Rect& b) {
-  const float left = std::max(a.minX(), b.minX()), bottom = std::max(a.minY(), b.minY());
-  const float right = std::min(a.maxX(), b.maxX()), top = std::min(a.maxY(), b.maxY());
-  return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-float areaOf(const Rect& rect) {
-  return rect.size.width * rect.size.height;
-}
-
 }  // namespace
 
 Renderer& Renderer::instance() {
@@ -177,10 +166,10 @@ std::optional<Renderer::Split> Renderer::bestSplit(const Layers& layers, const R
   std::optional<Split> best;
   float bestSaving = 0;
   for (const Occluder& occluder : layers.occluders) {
-    const Rect hidden = intersection(region, occluder.pixels);
+    const Rect hidden = intersectionOf(region, occluder.pixels);
     if (areaOf(hidden) <= 0) continue;
     float spared = 0;
-    for (size_t i = 0; i < occluder.entry; ++i) spared += areaOf(intersection(hidden, layers.bounds[i]));
+    for (size_t i = 0; i < occluder.entry; ++i) spared += areaOf(intersectionOf(hidden, layers.bounds[i]));
     std::vector<Rect> rest = piecesAround(region, hidden);
     if (const float saving = spared - static_cast<float>(rest.size()) * kPassPixels; saving > bestSaving) {
       bestSaving = saving;
