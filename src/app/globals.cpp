@@ -5,6 +5,8 @@ int32_t whichNumber = 1;
 int32_t whichGame = 1;
 bool isSound = true;
 bool isMusic = true;
+bool leftHanded = false;
+bool writeFromMemory = false;
 int32_t randStartNo = 1;
 bool isWordMatching = false;
 std::string spTest;

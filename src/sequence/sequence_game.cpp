@@ -9,6 +9,7 @@
 #include "engine/base/store.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -260,6 +261,7 @@ void SequenceGame::GameDone() {
               kCelebrationZOrder)
       ->setScale(baseScale());
   PlaySfx("victory.mp3");
+  progress::recordGame(progress::currentGame());
   randStartNo = sequence::nextBlockStart(variant_, randStartNo);
   nextButton_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();

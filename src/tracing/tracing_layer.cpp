@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
@@ -136,12 +137,29 @@ void TracingLayer::cover(int k) {
   }
 }
 
+namespace {
+
+std::string itemName(tracing::Kind kind, int item) {
+  switch (kind) {
+    case tracing::Kind::Capital:
+      return progress::capitalItem(item);
+    case tracing::Kind::Small:
+      return progress::smallItem(item);
+    case tracing::Kind::Number:
+      break;
+  }
+  return progress::numberItem(item);
+}
+
+}  // namespace
+
 void TracingLayer::GameDone() {
   AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               celebrationZOrder_)
       ->setScale(baseScale());
   showFinish();
   runAction(engine::Sequence::create(finishVoices()));
+  progress::recordTrace(itemName(table_.kind, item_), 0, 0);
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
