@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "app/addresses.h"
 #include "app/globals.h"
-#include "app/settings.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/random.h"
 #include "shell/exit_screen.h"

@@ -9,7 +9,7 @@
 #include "app/globals.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/store.h"
-#include "engine/platform/host_bridge.h"
+#include "engine/platform/activity_bridge.h"
 #include "engine/platform/link.h"
 
 namespace shell_test {
@@ -69,7 +69,7 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-  engine::HostBridge::instance().setBackend(nullptr);
+  engine::ActivityBridge::instance().setBackend(nullptr);
   engine::LinkOpener::instance().useSystemLauncher();
   DirectorTest::TearDown();
   std::filesystem::remove_all(storeFolder_);

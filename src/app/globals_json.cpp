@@ -1,5 +1,5 @@
 // The globals written out as JSON.
-#include "app/game_state.h"
+#include "app/globals_json.h"
 
 #include <nlohmann/json.hpp>
 

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "app/settings.h"
+#include "app/addresses.h"
 
 namespace host {
 
 // The address shared for the app: its store page.
 inline constexpr const char* kAppLink = kStorePageAddress;
 
-// Registers the methods under `classPath` with the engine's host bridge; `requestExit` ends the run.
-void installHostMethods(const std::string& classPath, std::function<void()> requestExit);
+// Registers the methods under `classPath` with the engine's activity bridge; `requestExit` ends the run.
+void installActivityMethods(const std::string& classPath, std::function<void()> requestExit);
 
 }  // namespace host

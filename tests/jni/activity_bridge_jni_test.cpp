@@ -6,8 +6,8 @@
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
-#include "engine/platform/host_bridge.h"
-#include "engine/platform/host_bridge_jni.h"
+#include "engine/platform/activity_bridge.h"
+#include "engine/platform/activity_bridge_jni.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ JavaVM* javaVm() {
   return vm;
 }
 
-class JniHostBridgeTest : public ::testing::Test {
+class JniActivityBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(javaVm(), nullptr);
-    bridge_.setBackend(std::make_unique<engine::JniHostBackend>(javaVm()));
+    bridge_.setBackend(std::make_unique<engine::JniActivityBackend>(javaVm()));
     call("takeCalls", "()Ljava/lang/String;");
     engine::EventLog::instance().clear();
     engine::takeWarnings();
@@ -54,10 +54,10 @@ class JniHostBridgeTest : public ::testing::Test {
 
   std::string takeCalls() { return call("takeCalls", "()Ljava/lang/String;"); }
 
-  engine::HostBridge bridge_;
+  engine::ActivityBridge bridge_;
 };
 
-TEST_F(JniHostBridgeTest, CallsReachTheHostWithTheirArguments) {
+TEST_F(JniActivityBridgeTest, CallsReachTheHostWithTheirArguments) {
   call("exitGame", "()V");
   call("unzipResources", "(Ljava/lang/String;)V", "/sdcard/a.zip");
   EXPECT_EQ(takeCalls(), "exitGame;unzipResources(2f 73 64 63 61 72 64 2f 61 2e 7a 69 70);");
@@ -65,7 +65,7 @@ TEST_F(JniHostBridgeTest, CallsReachTheHostWithTheirArguments) {
   EXPECT_TRUE(engine::takeWarnings().empty());
 }
 
-TEST_F(JniHostBridgeTest, TextsOutsideAsciiCrossBothWays) {
+TEST_F(JniActivityBridgeTest, TextsOutsideAsciiCrossBothWays) {
   const std::string text = "caf\xC3\xA9 \xE5\xAD\x97 \xF0\x9F\x98\x80";  // café 字 😀
   call("unzipResources", "(Ljava/lang/String;)V", text);
   EXPECT_EQ(takeCalls(), "unzipResources(63 61 66 e9 20 5b57 20 1f600);");
@@ -73,7 +73,7 @@ TEST_F(JniHostBridgeTest, TextsOutsideAsciiCrossBothWays) {
   EXPECT_EQ(call("echo", "(Ljava/lang/String;)Ljava/lang/String;", text), text);
 }
 
-TEST_F(JniHostBridgeTest, MissingClassesAndMethodsAreSilent) {
+TEST_F(JniActivityBridgeTest, MissingClassesAndMethodsAreSilent) {
   struct Case {
     const char* classPath;
     const char* name;
@@ -97,14 +97,14 @@ TEST_F(JniHostBridgeTest, MissingClassesAndMethodsAreSilent) {
   EXPECT_EQ(engine::EventLog::instance().peek().size(), 7u);
 }
 
-TEST_F(JniHostBridgeTest, AThrowingHostMethodWarnsAndLeavesTheBridgeWorking) {
+TEST_F(JniActivityBridgeTest, AThrowingHostMethodWarnsAndLeavesTheBridgeWorking) {
   call("fail", "()V");
   EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{"host method 'fail' threw an exception"});
   call("exitGame", "()V");
   EXPECT_EQ(takeCalls(), "exitGame;");
 }
 
-TEST_F(JniHostBridgeTest, ManyCallsReleaseTheirLocalReferences) {
+TEST_F(JniActivityBridgeTest, ManyCallsReleaseTheirLocalReferences) {
   // A leak would pass the VM's local reference capacity and make -Xcheck:jni warn.
   for (int i = 0; i < 2000; ++i) call("echo", "(Ljava/lang/String;)Ljava/lang/String;", "x");
   EXPECT_EQ(call("echo", "(Ljava/lang/String;)Ljava/lang/String;", "last"), "last");

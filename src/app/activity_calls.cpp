@@ -1,10 +1,10 @@
-// The host bridge: host method calls by name and signature, and the store counters.
-#include "app/bridge_class.h"
+// The game's calls to the host activity by name and signature, and the store counters.
+#include "app/activity_calls.h"
 
+#include "app/addresses.h"
 #include "app/globals.h"
-#include "app/settings.h"
 #include "engine/base/store.h"
-#include "engine/platform/host_bridge.h"
+#include "engine/platform/activity_bridge.h"
 #include "engine/platform/link.h"
 
 namespace {
@@ -15,8 +15,8 @@ constexpr const char* kReturnsText = "()Ljava/lang/String;";
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
 
 std::string callHost(const char* name, const char* signature, const char* argument = "") {
-  return engine::HostBridge::instance().call({AppActivityClassName, name, signature},
-                                             argument ? argument : "");
+  return engine::ActivityBridge::instance().call({AppActivityClassName, name, signature},
+                                                 argument ? argument : "");
 }
 
 // Hint changes reach the disk at once; coin changes wait for the next flush.

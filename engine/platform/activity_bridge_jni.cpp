@@ -1,5 +1,5 @@
 // Host calls through JNI: lookup, call, text conversion and the release of every local reference.
-#include "engine/platform/host_bridge_jni.h"
+#include "engine/platform/activity_bridge_jni.h"
 
 #include <string_view>
 
@@ -39,8 +39,8 @@ std::string fromJava(JNIEnv* env, jstring string) {
 
 }  // namespace
 
-std::string JniHostBackend::call(const HostMethod& method, const std::string& argument) {
-  const auto shape = hostShape(method.signature);
+std::string JniActivityBackend::call(const ActivityMethod& method, const std::string& argument) {
+  const auto shape = methodShape(method.signature);
   JNIEnv* env = nullptr;
   if (!shape || vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return {};
 

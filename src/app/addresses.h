@@ -1,7 +1,7 @@
 // The names and addresses the game is built with: the host activity it calls and the pages it opens.
 #pragma once
 
-// The host activity class that owns the static methods of the host bridge, slash-separated as the Java
+// The host activity class that owns the static methods of the activity bridge, slash-separated as the Java
 // bridge looks classes up.
 inline constexpr const char* AppActivityClassName = "org/plumvale/app/AppActivity";
 

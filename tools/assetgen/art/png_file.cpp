@@ -1,5 +1,5 @@
-// A small PNG encoder on zlib for canvases that are mostly empty.
-#include "tracing/png_file.h"
+// The PNG encoder of every generated picture.
+#include "art/png_file.h"
 
 #include <zlib.h>
 
@@ -15,7 +15,7 @@
 
 #include "art/straight_alpha.h"
 
-namespace assetgen::tracing_art {
+namespace assetgen::art {
 
 namespace {
 
@@ -37,7 +37,7 @@ void putChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
 // PNG wants straight RGBA.
 void straightRow(const uint32_t* pixels, int width, unsigned char* out) {
   for (int x = 0; x < width; ++x, out += 4) {
-    art::straightRgb(pixels[x], out);
+    straightRgb(pixels[x], out);
     out[3] = static_cast<unsigned char>(pixels[x] >> 24);
   }
 }
@@ -112,7 +112,7 @@ struct Pixels {
   }
 };
 
-Pixels pixelsOf(const art::Canvas& canvas) {
+Pixels pixelsOf(const Canvas& canvas) {
   cairo_surface_t* surface = canvas.surface();
   cairo_surface_flush(surface);
   return {cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface)};
@@ -120,7 +120,7 @@ Pixels pixelsOf(const art::Canvas& canvas) {
 
 }  // namespace
 
-UnitBox inkBox(const art::Canvas& canvas, int margin) {
+UnitBox inkBox(const Canvas& canvas, int margin) {
   const Pixels pixels = pixelsOf(canvas);
   const int pixelWidth = canvas.pixelWidth(), pixelHeight = canvas.pixelHeight();
   int left = pixelWidth, right = -1, top = pixelHeight, bottom = -1;
@@ -146,11 +146,7 @@ UnitBox inkBox(const art::Canvas& canvas, int margin) {
   return {leftUnit, topUnit, rightUnit - leftUnit + 1, bottomUnit - topUnit + 1};
 }
 
-void savePng(const art::Canvas& canvas, const std::filesystem::path& file) {
-  savePng(canvas, {0, 0, canvas.width(), canvas.height()}, file);
-}
-
-void savePng(const art::Canvas& canvas, UnitBox box, const std::filesystem::path& file) {
+void writePng(const Canvas& canvas, UnitBox box, const std::filesystem::path& file) {
   const Pixels pixels = pixelsOf(canvas);
   const auto pixelsFor = [&canvas](int units) {
     return static_cast<int>(std::lround(units * canvas.density()));
@@ -202,4 +198,4 @@ void savePng(const art::Canvas& canvas, UnitBox box, const std::filesystem::path
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-}  // namespace assetgen::tracing_art
+}  // namespace assetgen::art

@@ -1,5 +1,5 @@
 // Buttons, boards, ribbons, pictograms and motifs shared by every drawn picture.
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 
 #include <cmath>
 

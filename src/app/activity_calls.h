@@ -1,7 +1,7 @@
 // What native code asks of the host activity (leaving, sharing the link, a loading indicator, pictures and
 // paths) and the coin and hint counters kept in the persistent store.
 //
-// Every host call goes through the engine's host bridge to a static method of AppActivityClassName; a
+// Every host call goes through the engine's activity bridge to a static method of AppActivityClassName; a
 // method the host lacks does nothing and a text result is then empty. Only exitGame and ShareAppLink are
 // used by the screens; the rest completes the host interface.
 //   BridgeClass::exitGame();

@@ -1,5 +1,5 @@
-// The host bridge: each operation reaches its host method by name and signature with its argument, a host
-// that lacks them stays silent, and the coin and hint counters keep their store keys.
+// BridgeClass: each operation reaches its method of the host activity by name and signature with its
+// argument, a host that lacks them stays silent, and the coin and hint counters keep their store keys.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/bridge_class.h"
-#include "app/settings.h"
+#include "app/activity_calls.h"
+#include "app/addresses.h"
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
 #include "engine/base/store.h"
-#include "engine/platform/host_bridge.h"
+#include "engine/platform/activity_bridge.h"
 #include "engine/platform/link.h"
 
 namespace {
@@ -20,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every call as "class name signature (argument)"; text methods answer with their own name.
-class RecordingHost final : public engine::HostBackend {
+class RecordingHost final : public engine::ActivityBackend {
  public:
   explicit RecordingHost(std::vector<std::string>& calls) : calls_(calls) {}
-  std::string call(const engine::HostMethod& method, const std::string& argument) override {
+  std::string call(const engine::ActivityMethod& method, const std::string& argument) override {
     calls_.push_back(method.classPath + " " + method.name + " " + method.signature + " (" + argument + ")");
     return "from " + method.name;
   }
@@ -68,7 +68,7 @@ class BridgeClassTest : public ::testing::Test {
     engine::takeWarnings();
   }
   void TearDown() override {
-    engine::HostBridge::instance().setBackend(nullptr);
+    engine::ActivityBridge::instance().setBackend(nullptr);
     engine::LinkOpener::instance().useSystemLauncher();
     fs::remove_all(folder_);
   }
@@ -91,7 +91,7 @@ class BridgeClassTest : public ::testing::Test {
 
 TEST_F(BridgeClassTest, EachOperationCallsItsHostMethodOnTheActivityClass) {
   std::vector<std::string> calls;
-  engine::HostBridge::instance().setBackend(std::make_unique<RecordingHost>(calls));
+  engine::ActivityBridge::instance().setBackend(std::make_unique<RecordingHost>(calls));
   for (const auto& row : kHostCases) {
     calls.clear();
     EXPECT_EQ(row.run(), row.result) << row.operation;

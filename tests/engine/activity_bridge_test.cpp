@@ -1,4 +1,4 @@
-// The host bridge with the desktop registry: arguments, results, missing methods, signatures, events.
+// The activity bridge with the desktop registry: arguments, results, missing methods, signatures, events.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,16 +6,16 @@
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
-#include "engine/platform/host_bridge.h"
+#include "engine/platform/activity_bridge.h"
 
 namespace {
 
 constexpr const char* kHost = "org/plumvale/Host";
 
-class HostBridgeTest : public ::testing::Test {
+class ActivityBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto registry = std::make_unique<engine::HostMethodRegistry>();
+    auto registry = std::make_unique<engine::ActivityMethodRegistry>();
     registry->add({kHost, "exitGame", "()V"}, [this](const std::string& argument) {
       calls_.push_back("exitGame(" + argument + ")");
       return std::string("ignored");
@@ -32,10 +32,10 @@ class HostBridgeTest : public ::testing::Test {
   }
 
   std::vector<std::string> calls_;
-  engine::HostBridge bridge_;
+  engine::ActivityBridge bridge_;
 };
 
-TEST_F(HostBridgeTest, CallsReachTheirHandlersWithTheirArguments) {
+TEST_F(ActivityBridgeTest, CallsReachTheirHandlersWithTheirArguments) {
   EXPECT_EQ(bridge_.call({kHost, "exitGame", "()V"}, "dropped"), "");
   EXPECT_EQ(bridge_.call({kHost, "unzipResources", "(Ljava/lang/String;)V"}, "/sdcard/a.zip"), "");
   EXPECT_EQ(bridge_.call({kHost, "getCashPath", "()Ljava/lang/String;"}), "/cache/\xE5\xAD\x97");
@@ -43,8 +43,8 @@ TEST_F(HostBridgeTest, CallsReachTheirHandlersWithTheirArguments) {
   EXPECT_TRUE(engine::takeWarnings().empty());
 }
 
-TEST_F(HostBridgeTest, MissingMethodsAreSilent) {
-  const engine::HostMethod kMissing[] = {
+TEST_F(ActivityBridgeTest, MissingMethodsAreSilent) {
+  const engine::ActivityMethod kMissing[] = {
       {"org/plumvale/Other", "exitGame", "()V"},
       {kHost, "ShareAppLinkAndroidJNI", "()V"},
       {kHost, "exitGame", "(Ljava/lang/String;)V"},
@@ -53,20 +53,20 @@ TEST_F(HostBridgeTest, MissingMethodsAreSilent) {
   for (const auto& method : kMissing) EXPECT_EQ(bridge_.call(method, "x"), "") << method.name;
   EXPECT_TRUE(calls_.empty());
   EXPECT_TRUE(engine::takeWarnings().empty());
-  engine::HostBridge fresh;
+  engine::ActivityBridge fresh;
   EXPECT_EQ(fresh.call({kHost, "getCashPath", "()Ljava/lang/String;"}), "");
 }
 
-TEST_F(HostBridgeTest, OnlyTheFourShapesOfSignatureAreCalled) {
+TEST_F(ActivityBridgeTest, OnlyTheFourShapesOfSignatureAreCalled) {
   EXPECT_EQ(bridge_.call({kHost, "exitGame", "(I)V"}), "");
   EXPECT_EQ(bridge_.call({kHost, "exitGame", "()"}), "");
   EXPECT_TRUE(calls_.empty());
   EXPECT_EQ(engine::takeWarnings().size(), 2u);
-  EXPECT_TRUE(engine::hostShape("(Ljava/lang/String;)Ljava/lang/String;")->returnsText);
-  EXPECT_FALSE(engine::hostShape("()Ljava/lang/Object;"));
+  EXPECT_TRUE(engine::methodShape("(Ljava/lang/String;)Ljava/lang/String;")->returnsText);
+  EXPECT_FALSE(engine::methodShape("()Ljava/lang/Object;"));
 }
 
-TEST_F(HostBridgeTest, EveryCallIsAnEventWithTheMethodName) {
+TEST_F(ActivityBridgeTest, EveryCallIsAnEventWithTheMethodName) {
   bridge_.call({kHost, "exitGame", "()V"});
   bridge_.call({kHost, "ShareAppLinkAndroidJNI", "()V"});
   std::vector<std::string> lines;

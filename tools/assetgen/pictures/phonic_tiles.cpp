@@ -1,6 +1,5 @@
 // Drawn letter and number tiles of the phonics screens: the choosers' tiles, the letter titles and the
 // numerals.
-#include <array>
 #include <string>
 
 #include "generator.h"
@@ -11,8 +10,6 @@ namespace {
 
 namespace palette = art::palette;
 
-constexpr std::array kTileColours{palette::red,    palette::orange, palette::green, palette::blue,
-                                  palette::purple, palette::pink,   palette::teal};
 constexpr int kLetters = 26;
 constexpr int kPhonicsNumbers = 9;
 
@@ -27,7 +24,7 @@ std::string letterPair(int n) {
 // The letter phonics chooser's tiles lie on a white layer in the letter grid (rows 109 to 130 apart), each
 // letter shown as capital and small. Tile A's centre is 49 design units right of the back button's: at 96 px
 // its box keeps clear of that button's centre.
-void writeLetterTiles(const std::filesystem::path& dir) {
+void writePhonicLetterTiles(const std::filesystem::path& dir) {
   constexpr int kSide = 96;
   for (int n = 1; n <= kLetters; ++n) {
     Canvas c(kSide, kSide);
@@ -47,7 +44,7 @@ void writeLetterTitles(const std::filesystem::path& dir) {
 }
 
 // The number phonics chooser's tiles: the numeral and as many dots, on tiles far enough apart for 170 px.
-void writeNumberTiles(const std::filesystem::path& dir) {
+void writePhonicNumberTiles(const std::filesystem::path& dir) {
   constexpr int kSide = 170;
   for (int n = 1; n <= kPhonicsNumbers; ++n) {
     Canvas c(kSide, kSide);
@@ -81,9 +78,9 @@ void writeNumerals(const std::filesystem::path& dir) {
   }
 }
 
-const Registration kLetterTiles{"phonics letter tiles", writeLetterTiles};
+const Registration kPhonicLetterTiles{"phonics letter tiles", writePhonicLetterTiles};
 const Registration kLetterTitles{"phonics letter titles", writeLetterTitles};
-const Registration kNumberTiles{"phonics number tiles", writeNumberTiles};
+const Registration kPhonicNumberTiles{"phonics number tiles", writePhonicNumberTiles};
 const Registration kNumerals{"phonics numerals", writeNumerals};
 
 }  // namespace

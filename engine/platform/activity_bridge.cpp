@@ -1,5 +1,5 @@
-// The host bridge, its signature shapes and the desktop registry.
-#include "engine/platform/host_bridge.h"
+// The activity bridge, its signature shapes and the desktop registry.
+#include "engine/platform/activity_bridge.h"
 
 #include <array>
 #include <utility>
@@ -13,7 +13,7 @@ namespace {
 
 struct KnownSignature {
   std::string_view signature;
-  HostShape shape;
+  MethodShape shape;
 };
 
 constexpr std::array<KnownSignature, 4> kSignatures = {{
@@ -25,35 +25,35 @@ constexpr std::array<KnownSignature, 4> kSignatures = {{
 
 }  // namespace
 
-std::optional<HostShape> hostShape(std::string_view signature) {
+std::optional<MethodShape> methodShape(std::string_view signature) {
   for (const auto& known : kSignatures)
     if (known.signature == signature) return known.shape;
   return std::nullopt;
 }
 
-void HostMethodRegistry::add(HostMethod method, Handler handler) {
+void ActivityMethodRegistry::add(ActivityMethod method, Handler handler) {
   handlers_[std::move(method)] = std::move(handler);
 }
 
-std::string HostMethodRegistry::call(const HostMethod& method, const std::string& argument) {
+std::string ActivityMethodRegistry::call(const ActivityMethod& method, const std::string& argument) {
   auto found = handlers_.find(method);
   return found == handlers_.end() || !found->second ? std::string() : found->second(argument);
 }
 
-HostBridge& HostBridge::instance() {
-  static HostBridge bridge;
+ActivityBridge& ActivityBridge::instance() {
+  static ActivityBridge bridge;
   return bridge;
 }
 
-HostBridge::HostBridge() : backend_(std::make_unique<HostMethodRegistry>()) {}
+ActivityBridge::ActivityBridge() : backend_(std::make_unique<ActivityMethodRegistry>()) {}
 
-void HostBridge::setBackend(std::unique_ptr<HostBackend> backend) {
-  backend_ = backend ? std::move(backend) : std::make_unique<HostMethodRegistry>();
+void ActivityBridge::setBackend(std::unique_ptr<ActivityBackend> backend) {
+  backend_ = backend ? std::move(backend) : std::make_unique<ActivityMethodRegistry>();
 }
 
-std::string HostBridge::call(const HostMethod& method, const std::string& argument) {
+std::string ActivityBridge::call(const ActivityMethod& method, const std::string& argument) {
   EventLog::instance().record("host", {{"method", method.name}});
-  const auto shape = hostShape(method.signature);
+  const auto shape = methodShape(method.signature);
   if (!shape) {
     warn("host method '" + method.name + "' has an unsupported signature '" + method.signature + "'");
     return {};

@@ -4,6 +4,7 @@
 // outlines, flat bright fills with one soft highlight, and a soft shadow under whatever stands out.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ using art::Rgba;
 
 // Outline width of buttons and boards at design size; text outlines follow the text size.
 inline constexpr double kLine = 6;
+
+// The colours of a grid of tiles, taken in turn: neighbouring tiles differ, so the grid reads as separate
+// buttons.
+inline constexpr std::array kTileColours{art::palette::red,  art::palette::orange, art::palette::green,
+                                         art::palette::blue, art::palette::purple, art::palette::pink,
+                                         art::palette::teal};
 
 void save(const Canvas& canvas, const std::filesystem::path& dir, std::string_view name);
 

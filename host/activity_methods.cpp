@@ -1,17 +1,17 @@
-// The desktop's host methods, registered with the engine's host bridge.
-#include "host/host_methods.h"
+// The desktop's methods of the host activity, registered with the engine's activity bridge.
+#include "host/activity_methods.h"
 
 #include <cstdio>
 #include <memory>
 
 #include "engine/base/store.h"
+#include "engine/platform/activity_bridge.h"
 #include "engine/platform/clipboard.h"
-#include "engine/platform/host_bridge.h"
 
 namespace host {
 
-void installHostMethods(const std::string& classPath, std::function<void()> requestExit) {
-  auto registry = std::make_unique<engine::HostMethodRegistry>();
+void installActivityMethods(const std::string& classPath, std::function<void()> requestExit) {
+  auto registry = std::make_unique<engine::ActivityMethodRegistry>();
   registry->add({classPath, "exitGame", "()V"}, [requestExit = std::move(requestExit)](const std::string&) {
     engine::Store::instance().flush();
     requestExit();
@@ -22,7 +22,7 @@ void installHostMethods(const std::string& classPath, std::function<void()> requ
       std::fprintf(stderr, "plumvale: the app's link is on the clipboard: %s\n", kAppLink);
     return std::string();
   });
-  engine::HostBridge::instance().setBackend(std::move(registry));
+  engine::ActivityBridge::instance().setBackend(std::move(registry));
 }
 
 }  // namespace host
