@@ -135,34 +135,30 @@ TEST_F(LevelCompleteTest, VictoryStartsAfterOneAndAHalfSecondsAndIsCutAfterTwo) 
 }
 
 TEST_F(LevelCompleteTest, ButtonsRouteByTheActivityAndNextStepsTheWordInTheTestSection) {
-  struct Target {
-    Route route;
-    const char* screen;
-  };
   struct Row {
     int32_t activity;
     const char* button;
     size_t words;
     int32_t numberBefore;
     int32_t numberAfter;
-    Target opens;
+    const char* opens;  // the screen the button leads to
   };
-  const Target matching{Route::MatchingView, "MatchingView"};
-  const Target home{Route::MainLevelScreen, "MainLevelScreen"};
-  const Target testMenu{Route::TestLevelScreen, "TestLevelScreen"};
+  const char* const matching = "MatchingView";
+  const char* const home = "MainLevelScreen";
+  const char* const testMenu = "TestLevelScreen";
   const Row rows[] = {
       {kLetterMatching, "btn_next.png", 0, 1, 1, matching},
       {kLetterMatching, "btn_home.png", 0, 1, 1, home},
-      {kLetterMatching, "btn_level.png", 0, 1, 1, {Route::AbcLevelScreen, "AbcLevelScreen"}},
+      {kLetterMatching, "btn_level.png", 0, 1, 1, "AbcLevelScreen"},
       {kNumberMatching, "btn_next.png", 0, 1, 1, matching},
       {kNumberMatching, "btn_home.png", 0, 1, 1, home},
-      {kNumberMatching, "btn_level.png", 0, 1, 1, {Route::NumberLevelScreen, "NumberLevelScreen"}},
+      {kNumberMatching, "btn_level.png", 0, 1, 1, "NumberLevelScreen"},
       // Word matching does not read the word position, but next steps it all the same.
-      {kWordMatching, "btn_next.png", 18, 2, 3, {Route::MatchingWord, "MatchingWord"}},
+      {kWordMatching, "btn_next.png", 18, 2, 3, "MatchingWord"},
       {kWordMatching, "btn_home.png", 18, 2, 2, home},
       {kWordMatching, "btn_level.png", 18, 2, 2, testMenu},
-      {kSpellingTest, "btn_next.png", 5, 4, 0, {Route::SpellingTest, "SpellingTest"}},
-      {kSpellingTest, "btn_next.png", 5, 1, 2, {Route::SpellingTest, "SpellingTest"}},
+      {kSpellingTest, "btn_next.png", 5, 4, 0, "SpellingTest"},
+      {kSpellingTest, "btn_next.png", 5, 1, 2, "SpellingTest"},
       {kSpellingTest, "btn_home.png", 5, 4, 4, home},
       {kSpellingTest, "btn_level.png", 5, 4, 4, testMenu},
   };
@@ -180,8 +176,7 @@ TEST_F(LevelCompleteTest, ButtonsRouteByTheActivityAndNextStepsTheWordInTheTestS
     EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"});
     // Only next pulses.
     EXPECT_EQ(touched->numberOfRunningActions(), row.button == std::string("btn_next.png") ? 1 : 0);
-    // A screen not built yet keeps the panel on screen.
-    EXPECT_EQ(nextScreen(), sceneFactory(row.opens.route) ? row.opens.screen : "Layer");
+    EXPECT_EQ(nextScreen(), row.opens);
   }
   spellingLevelList.clear();
 }

@@ -41,7 +41,7 @@ struct Route {
   bool isWordMatching;
   int32_t randStartNo;
   const char* spTest;
-  // The screen the button opens; the hub's own class while its target is not built (or for the star).
+  // The screen the button opens.
   const char* opens;
 };
 

@@ -1,5 +1,4 @@
-// The route table: every route whose screen is built opens a screen of that very class, and the others
-// keep the running screen.
+// The route table: every route opens a screen of that very class, and None keeps the running screen.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -44,13 +43,13 @@ static_assert(std::size(kRouteScreens) == static_cast<size_t>(Route::None), "eve
 
 class RouteTest : public ShellTest {};
 
-TEST_F(RouteTest, EveryBuiltRouteFadesToItsOwnScreenAndTheOthersStay) {
+TEST_F(RouteTest, EveryRouteFadesToItsOwnScreen) {
   for (const RouteScreen& line : kRouteScreens) {
     SCOPED_TRACE(line.screen);
     engine::Director::instance().reset();
     start(MainScreen::createScene());
     goTo(line.route);
-    EXPECT_EQ(nextScreen(), sceneFactory(line.route) ? line.screen : "MainScreen");
+    EXPECT_EQ(nextScreen(), line.screen);
     // Opened without the globals its hub would set, a screen may miss a picture; the smoke test plays each
     // as the child reaches it.
     engine::takeWarnings();
