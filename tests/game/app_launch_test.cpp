@@ -61,9 +61,7 @@ class AppLaunchTest : public engine::test::DirectorTest {
     engine::Store::instance().open(storeFolder_);
   }
   void TearDown() override {
-    whichGame = 1;
-    whichNumber = 1;
-    isMusic = true;
+    resetGlobals();
     engine::test::ensureGlContext();
     DirectorTest::TearDown();
     fs::remove_all(storeFolder_);

@@ -339,14 +339,9 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
     fs::remove_all(storeFolder_);
     engine::Store::instance().open(storeFolder_);
     // The globals as at launch: a finish moves some of them on (the train's next block).
+    resetGlobals();
     whichGame = c.screen.whichGame;
     whichNumber = c.screen.whichNumber;
-    isSound = isMusic = true;
-    randStartNo = 1;
-    isWordMatching = false;
-    spTest.clear();
-    spellingList.clear();
-    spellingLevelList.clear();
     opened_.take();
     engine::takeWarnings();
 

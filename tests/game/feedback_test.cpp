@@ -27,7 +27,7 @@ class FeedbackTest : public engine::test::DirectorTest {
     layer_ = toolkit_test::runLayer();
   }
   void TearDown() override {
-    isSound = true;
+    resetGlobals();
     DirectorTest::TearDown();
   }
 

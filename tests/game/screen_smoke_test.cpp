@@ -169,12 +169,9 @@ class ScreenTargets : public tap_targets::TapTest, public ::testing::WithParamIn
     engine::Random::instance().seed(kProbeSeed);
     std::filesystem::remove_all(storeFolder_);
     engine::Store::instance().open(storeFolder_);
+    resetGlobals();
     whichGame = screen.whichGame;
     whichNumber = screen.whichNumber;
-    isSound = isMusic = true;
-    randStartNo = 1;
-    isWordMatching = false;
-    spTest.clear();
     engine::Director::instance().runWithScene(screen.scene());
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) runFrames(1, kSettleFrame);
     engine::takeWarnings();

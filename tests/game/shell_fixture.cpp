@@ -55,13 +55,7 @@ void ShellTest::SetUp() {
           .string();
   std::filesystem::remove_all(storeFolder_);
   engine::Store::instance().open(storeFolder_);
-  whichNumber = 1;
-  whichGame = 1;
-  isSound = true;
-  isMusic = true;
-  randStartNo = 1;
-  isWordMatching = false;
-  spTest.clear();
+  resetGlobals();
   engine::AudioPlayer::instance().setMusicVolume(1);
   engine::AudioPlayer::instance().setEffectsVolume(1);
   engine::LinkOpener::instance().setLauncher({});
