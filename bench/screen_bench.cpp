@@ -24,7 +24,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "spelling/test_level_screen.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
 

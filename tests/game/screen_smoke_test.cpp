@@ -22,9 +22,9 @@
 #include "engine/base/store.h"
 #include "engine/director.h"
 #include "engine/render/image.h"
-#include "tests/game/screen_cases.h"
-#include "tests/game/shell_fixture.h"
-#include "tests/game/tap_targets.h"
+#include "tests/game/support/screen_cases.h"
+#include "tests/game/support/shell_fixture.h"
+#include "tests/game/support/tap_targets.h"
 #include "toolkit/screen_frame.h"
 
 namespace {

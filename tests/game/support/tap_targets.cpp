@@ -1,5 +1,5 @@
 // Reading a screen's pictures from its node tree and recording what one tap on it does.
-#include "tests/game/tap_targets.h"
+#include "tests/game/support/tap_targets.h"
 
 #include <algorithm>
 #include <cmath>

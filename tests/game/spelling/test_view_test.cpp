@@ -11,7 +11,7 @@
 #include "app/globals.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen_frame.h"

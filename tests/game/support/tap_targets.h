@@ -15,7 +15,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 
 namespace tap_targets {
 

@@ -13,7 +13,7 @@
 #include "engine/base/store.h"
 #include "engine/platform/state_hook.h"
 #include "shell/splash_screen.h"
-#include "tests/game/toolkit_support.h"
+#include "tests/game/toolkit/toolkit_support.h"
 #include "tests/support/gl_context.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/particle_system.h"
 #include "shell/level_complite.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/layout.h"
 
 namespace {

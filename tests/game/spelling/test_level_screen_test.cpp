@@ -11,7 +11,7 @@
 
 #include "app/globals.h"
 #include "spelling/spelling_lists.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/layer.h"
 #include "shell/abc_level_screen.h"
 #include "shell/number_level_screen.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "tracing/abc_selection.h"
 #include "tracing/number_selection.h"

@@ -13,7 +13,7 @@
 #include "shell/main_screen.h"
 #include "shell/number_level_screen.h"
 #include "spelling/test_level_screen.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/screen_frame.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/routes.h"
 #include "engine/base/log.h"
 #include "shell/main_screen.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 
 namespace {
 

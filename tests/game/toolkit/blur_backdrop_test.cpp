@@ -9,7 +9,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/sprite.h"
-#include "tests/game/toolkit_support.h"
+#include "tests/game/toolkit/toolkit_support.h"
 #include "tests/support/gl_context.h"
 
 namespace {

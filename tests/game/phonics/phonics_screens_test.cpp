@@ -16,7 +16,7 @@
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
 #include "phonics/phonics_boards.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 

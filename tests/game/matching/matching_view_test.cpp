@@ -12,8 +12,8 @@
 #include "engine/base/clock.h"
 #include "engine/scene/label.h"
 #include "shell/level_complite.h"
-#include "tests/game/matching_driver.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/matching/matching_driver.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 

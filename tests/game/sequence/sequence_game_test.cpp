@@ -12,7 +12,7 @@
 #include "engine/base/store.h"
 #include "engine/scene/particle_system.h"
 #include "sequence/sequence_game.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen_frame.h"

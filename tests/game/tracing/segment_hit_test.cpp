@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/pixel_collision.h"
 #include "tracing/tracing_layer.h"

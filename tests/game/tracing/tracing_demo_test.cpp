@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/action/cardinal_spline.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/pixel_collision.h"
 #include "tracing/letter_tracing.h"

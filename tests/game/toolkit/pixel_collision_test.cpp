@@ -9,7 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
-#include "tests/game/toolkit_support.h"
+#include "tests/game/toolkit/toolkit_support.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/hit_detect_helper.h"
 #include "toolkit/polygon_node.h"

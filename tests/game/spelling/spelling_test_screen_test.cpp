@@ -14,7 +14,7 @@
 #include "engine/scene/label.h"
 #include "spelling/spelling_lists.h"
 #include "spelling/test_level_screen.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/label.h"
 #include "engine/scene/particle_system.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "tracing/letter_tracing.h"
 #include "tracing/number_traceing.h"

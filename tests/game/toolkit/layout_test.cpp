@@ -10,7 +10,7 @@
 #include "engine/director.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/label.h"
-#include "tests/game/toolkit_support.h"
+#include "tests/game/toolkit/toolkit_support.h"
 #include "tests/support/gl_context.h"
 
 namespace {

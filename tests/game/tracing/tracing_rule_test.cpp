@@ -6,7 +6,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/pixel_collision.h"
 #include "tracing/abc_selection.h"

@@ -11,7 +11,7 @@
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/scene/particle_system.h"
-#include "tests/game/toolkit_support.h"
+#include "tests/game/toolkit/toolkit_support.h"
 #include "tests/support/gl_context.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/main_level_screen.h"
 #include "shell/menu_layouts.h"
 #include "shell/number_level_screen.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/screen_frame.h"
 

@@ -10,7 +10,7 @@
 #include "engine/base/random.h"
 #include "shell/exit_screen.h"
 #include "shell/main_screen.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/screen_frame.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The shell screens' fixture.
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/shell_fixture.h"
 
 #include <unistd.h>
 

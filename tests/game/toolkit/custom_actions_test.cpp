@@ -9,7 +9,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/label.h"
-#include "tests/game/toolkit_support.h"
+#include "tests/game/toolkit/toolkit_support.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/jelly_effects.h"
 
