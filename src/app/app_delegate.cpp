@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/game_state.h"
 #include "app/globals.h"
+#include "app/globals_json.h"
 #include "app/routes.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/store.h"
