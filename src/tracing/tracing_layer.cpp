@@ -13,6 +13,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "progress/progress.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
@@ -125,7 +126,7 @@ void TracingLayer::trace(engine::Vec2 point) {
 void TracingLayer::cover(int k) {
   if (!drawingSoundBusy_) {
     drawingSoundBusy_ = true;
-    PlaySfx("draw.mp3");
+    PlaySfx(asset::kDraw);
     scheduleOnce([this](float) { MoveSound(); }, kDrawingSoundPause, "MoveSound");
   }
   segments_[k]->setLocalZOrder(kCoveredZOrder);
@@ -154,7 +155,7 @@ std::string itemName(tracing::Kind kind, int item) {
 }  // namespace
 
 void TracingLayer::GameDone() {
-  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+  AddParticle(this, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               celebrationZOrder_)
       ->setScale(baseScale());
   showFinish();
