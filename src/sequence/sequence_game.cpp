@@ -261,7 +261,6 @@ void SequenceGame::GameDone() {
   AddParticle(this, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               kCelebrationZOrder)
       ->setScale(baseScale());
-  PlaySfx("victory.mp3");
   progress::recordGame(progress::currentGame());
   PlaySfx(asset::kVictory);
   randStartNo = sequence::nextBlockStart(variant_, randStartNo);
