@@ -7,6 +7,8 @@ bool isSound = true;
 bool isMusic = true;
 int32_t randStartNo = 1;
 bool isWordMatching = false;
+bool leftHanded = false;
+bool writeFromMemory = false;
 std::string spTest;
 std::vector<std::string> spellingList;
 std::vector<int32_t> spellingLevelList;
