@@ -16,8 +16,8 @@
 #include "engine/director.h"
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/window.h"
+#include "host/activity_methods.h"
 #include "host/game_entry.h"
-#include "host/host_methods.h"
 #include "host/options.h"
 #include "host/resources.h"
 #include "host/run_loop.h"
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());
 
   host::Session session(*window);
-  host::installHostMethods(entry.hostClassPath, [&session] { session.requestExit(); });
+  host::installActivityMethods(entry.hostClassPath, [&session] { session.requestExit(); });
   entry.application->applicationDidFinishLaunching();
   // After the launch, which reads the stored settings: the command line has the last word for this run.
   if (options.leftHanded) leftHanded = true;
