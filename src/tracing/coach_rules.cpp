@@ -58,7 +58,8 @@ bool reversed(const InkMap& ink, const TouchTrack& track) {
   const AlongStroke moved = movementAlong(ink, track, stroke);
   const double segment = ink.segmentEnd(track.nextAtDown) - ink.segmentStart(track.nextAtDown);
   // Another stroke that starts or ends on this one (the bowl of b on its stem) runs along it for a while.
-  const bool alongThisStroke = moved.onStroke >= kReversedOnStrokeShare * static_cast<double>(track.points.size());
+  const bool alongThisStroke =
+      moved.onStroke >= kReversedOnStrokeShare * static_cast<double>(track.points.size());
   return alongThisStroke && moved.backward >= kReversedSegments * segment &&
          moved.backward > kReversedDominance * moved.forward;
 }

@@ -32,11 +32,13 @@ InkMap::InkMap(Kind kind, int item, engine::Vec2 centre, float scale)
 }
 
 engine::Vec2 InkMap::fromDesign(engine::Vec2 design) const {
-  return {centre_.x + (design.x - kPictureCentre.x) * scale_, centre_.y + (design.y - kPictureCentre.y) * scale_};
+  return {centre_.x + (design.x - kPictureCentre.x) * scale_,
+          centre_.y + (design.y - kPictureCentre.y) * scale_};
 }
 
 engine::Vec2 InkMap::toDesign(engine::Vec2 point) const {
-  return {kPictureCentre.x + (point.x - centre_.x) / scale_, kPictureCentre.y + (point.y - centre_.y) / scale_};
+  return {kPictureCentre.x + (point.x - centre_.x) / scale_,
+          kPictureCentre.y + (point.y - centre_.y) / scale_};
 }
 
 const std::vector<engine::Vec2>& InkMap::line(int stroke) const {
@@ -76,6 +78,20 @@ InkPlace InkMap::nearest(engine::Vec2 point) const {
     if (place.distance < best.distance) best = place;
   }
   return best;
+}
+
+engine::Vec2 InkMap::middle() const {
+  double x = 0, y = 0, weight = 0;
+  for (int s = 1; s <= strokeCount(); ++s) {
+    // Each stroke as ten points along it; a dot as one.
+    const int samples = length(s) > 0 ? 10 : 1;
+    for (int i = 0; i < samples; ++i) {
+      const engine::Vec2 p = pointAt(s, samples > 1 ? i / (samples - 1.0) : 0);
+      const double w = length(s) > 0 ? length(s) / samples : 1;
+      x += p.x * w, y += p.y * w, weight += w;
+    }
+  }
+  return weight > 0 ? engine::Vec2{static_cast<float>(x / weight), static_cast<float>(y / weight)} : centre_;
 }
 
 engine::Vec2 InkMap::pointAt(int stroke, double fraction) const {

@@ -41,6 +41,8 @@ class InkMap final {
   InkPlace placeOn(int stroke, engine::Vec2 point) const;
   // The nearest place over all strokes; an equal distance keeps the earlier stroke.
   InkPlace nearest(engine::Vec2 point) const;
+  // The middle of the item's ink: the mean of its strokes' points, each stroke weighing as long as it is.
+  engine::Vec2 middle() const;
   // The point at a fraction of stroke s's length.
   engine::Vec2 pointAt(int stroke, double fraction) const;
   // The part of stroke s between two fractions of its length, both ends included.

@@ -32,6 +32,8 @@ constexpr float kLeastSegmentSeconds = 0.15f;
 // The arrow runs beside the ink, over this share of the stroke from the next segment on.
 constexpr double kArrowShare = 0.4;
 constexpr double kArrowGapRadii = 1.9;
+constexpr double kArrowLeadRadii = 1.6;
+constexpr double kArrowLatestStart = 0.8;
 
 constexpr engine::Color4F kDotFill{1.0f, 0.86f, 0.2f, 0.55f};
 constexpr engine::Color4F kDotRim{0.95f, 0.45f, 0.1f, 1.0f};
@@ -197,7 +199,8 @@ void TracingCoach::demonstrateSlowly(int stroke) {
   dot_->setPosition(ink_->pointAt(stroke, 0));
   dot_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::FadeIn::create(kDemoFade),
-      engine::CardinalSplineTo::create(kDemoDuration / kSlowPace, controlPoints(ink_->line(stroke)), kDemoTension),
+      engine::CardinalSplineTo::create(kDemoDuration / kSlowPace, controlPoints(ink_->line(stroke)),
+                                       kDemoTension),
       engine::FadeOut::create(kDemoFade),
   })));
 }
@@ -215,14 +218,23 @@ void TracingCoach::showArrow() {
   if (stroke == 0 || ink_->length(stroke) <= 0) return;
   if (arrow_ == nullptr) arrow_ = mark(kArrowZOrder);
   arrow_->clear();
-  const double from = ink_->segmentStart(scene_.nextSegment());
-  std::vector<engine::Vec2> path = ink_->slice(stroke, from, std::min(1.0, from + kArrowShare));
-  // Beside the ink, on the side of the line's left hand, so that the ink itself stays in sight.
+  // It starts clear of the pulsing start dot and runs beside the ink on the side away from the item's
+  // middle, so that neither the ink nor the inside of the letter is covered.
+  const double length = ink_->length(stroke);
+  const double from = std::min(kArrowLatestStart, ink_->segmentStart(scene_.nextSegment()) +
+                                                      kArrowLeadRadii * ink_->inkRadius() / length);
+  const std::vector<engine::Vec2> path = ink_->slice(stroke, from, std::min(1.0, from + kArrowShare));
   const float gap = static_cast<float>(ink_->inkRadius() * kArrowGapRadii);
+  const engine::Vec2 middle = ink_->middle();
+  const engine::Vec2 halfway = path[path.size() / 2];
+  const engine::Vec2 normal = normalOf(path.front(), path.back());
+  const float side =
+      (halfway.x - middle.x) * normal.x + (halfway.y - middle.y) * normal.y >= 0 ? 1.0f : -1.0f;
   std::vector<engine::Vec2> beside;
   for (size_t i = 0; i < path.size(); ++i) {
-    const engine::Vec2 a = path[i == 0 ? 0 : i - 1], b = path[i == 0 ? std::min<size_t>(1, path.size() - 1) : i];
-    beside.push_back(path[i] + normalOf(a, b) * gap);
+    const engine::Vec2 a = path[i == 0 ? 0 : i - 1],
+                       b = path[i == 0 ? std::min<size_t>(1, path.size() - 1) : i];
+    beside.push_back(path[i] + normalOf(a, b) * (gap * side));
   }
   drawArrow(*arrow_, beside, static_cast<float>(ink_->inkRadius() * 0.45));
   arrow_->setVisible(true);
@@ -238,12 +250,18 @@ void TracingCoach::drawRest() {
   }
   drawing_ = true;
   ++helps_;
+  // The hand takes over from the start dot, which would lie over the segments it reveals.
+  if (startDot_ != nullptr) {
+    startDot_->stopAllActions();
+    startDot_->setVisible(false);
+  }
   const int segments = strokeSegments(ink_->kind(), ink_->item(), stroke);
   const auto seconds = std::max(kLeastSegmentSeconds, kDemoDuration / static_cast<float>(segments));
   std::vector<engine::FiniteTimeAction*> steps{engine::FadeIn::create(kDemoFade)};
   for (int k = scene_.nextSegment(); k <= strokeEnd(ink_->kind(), ink_->item(), stroke); ++k) {
     steps.push_back(engine::CardinalSplineTo::create(
-        seconds, controlPoints(ink_->slice(stroke, ink_->segmentStart(k), ink_->segmentEnd(k))), kDemoTension));
+        seconds, controlPoints(ink_->slice(stroke, ink_->segmentStart(k), ink_->segmentEnd(k))),
+        kDemoTension));
     steps.push_back(engine::CallFunc::create([this, k] {
       if (scene_.nextSegment() == k) scene_.coverForChild();
     }));

@@ -136,9 +136,9 @@ WritingScore scoreWriting(const Writing& model, const Writing& written) {
   for (size_t s = 0; s < model.size(); ++s) {
     const double weight = std::max(kLeastStrokeWeight, total > 0 ? lengthOf(model[s]) / total : 1.0);
     // A stroke the child left out is as far off as the whole figure is wide.
-    const double d = s < written.size()
-                         ? warpedDistance(normalised(model[s], modelFrame), normalised(written[s], writtenFrame))
-                         : 1.0;
+    const double d = s < written.size() ? warpedDistance(normalised(model[s], modelFrame),
+                                                         normalised(written[s], writtenFrame))
+                                        : 1.0;
     sum += weight * d;
     weights += weight;
     result.worstStroke = std::max(result.worstStroke, d);

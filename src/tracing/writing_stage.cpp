@@ -18,22 +18,23 @@ namespace tracing {
 
 namespace {
 
-// The model lies where the covered segments lie; the dots and the child's ink above it, the stars above
-// everything but the back button.
-constexpr int kModelZOrder = 1;
+// The segments hide behind the background again; the dots and the child's ink lie above the outline, the
+// stars above everything but the back button.
+constexpr int kHiddenZOrder = -1;
 constexpr int kDotsZOrder = 5;
 constexpr int kInkZOrder = 8;
 constexpr int kStarsZOrder = 90;
-constexpr uint8_t kFaintOpacity = 90;
+constexpr uint8_t kFaintOpacity = 120;
 constexpr float kModelFadeOut = 0.3f;
 // A new point is inked once the finger has moved this far (in ink half widths): a still finger adds none.
 constexpr double kInkStepRadii = 0.12;
 constexpr double kInkWidthRadii = 0.8;
-constexpr double kDotRadii = 0.75;
+constexpr double kDotRadii = 0.9;
 constexpr float kLabelSize = 40;
-constexpr engine::Vec2 kStarsAt{512, 690};
-constexpr float kStarSpacing = 95;
-constexpr float kStarRadius = 40;
+// Between the bunting and the tallest letter.
+constexpr engine::Vec2 kStarsAt{512, 628};
+constexpr float kStarSpacing = 84;
+constexpr float kStarRadius = 34;
 constexpr float kStarPop = 0.25f;
 
 constexpr engine::Color4F kInkColour{0.36f, 0.16f, 0.48f, 1};
@@ -89,21 +90,21 @@ void WritingStage::start(const InkMap& ink, std::function<void(int stars)> answe
   phase_ = Phase::Model;
   strokes_.clear();
   result_.reset();
-  if (engine::Sprite* outline = scene_.outline()) outline->setVisible(false);
   for (int s = 1; s <= map_->strokeCount(); ++s)
     if (engine::Sprite* guide = scene_.guide(s)) guide->setVisible(false);
-  // The item's own ink, faint, for a moment; then only the dots.
-  for (int k = 1; k <= segmentTotal(map_->kind(), map_->item()); ++k) {
-    engine::Sprite* segment = scene_.segment(k);
-    if (segment == nullptr) continue;
-    segment->stopAllActions();
-    segment->setLocalZOrder(kModelZOrder);
-    segment->setOpacity(kFaintOpacity);
-    segment->runAction(engine::Sequence::create({engine::DelayTime::create(kModelSeconds),
-                                                 engine::FadeOut::create(kModelFadeOut), engine::Hide::create()}));
+  // The traced ink goes back behind the background; the item's outline alone shows, faint, for a moment.
+  // (Overlapping segments at part opacity would show beads where they meet.)
+  for (int k = 1; k <= segmentTotal(map_->kind(), map_->item()); ++k)
+    if (engine::Sprite* segment = scene_.segment(k)) segment->setLocalZOrder(kHiddenZOrder);
+  if (engine::Sprite* outline = scene_.outline()) {
+    outline->stopAllActions();
+    outline->setOpacity(kFaintOpacity);
+    outline->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kModelSeconds),
+                                  engine::FadeOut::create(kModelFadeOut), engine::Hide::create()}));
   }
-  scene_.runAction(engine::Sequence::create({engine::DelayTime::create(kModelSeconds),
-                                             engine::CallFunc::create([this] { showDots(); })}));
+  scene_.runAction(engine::Sequence::create(
+      {engine::DelayTime::create(kModelSeconds), engine::CallFunc::create([this] { showDots(); })}));
   ink_ = PolygonNode::create();
   scene_.addChild(ink_, kInkZOrder);
 }
@@ -160,8 +161,8 @@ void WritingStage::inkTo(engine::Vec2 point) {
 
 void WritingStage::waitForMore() {
   const bool allStrokes = static_cast<int>(strokes_.size()) >= map_->strokeCount();
-  scene_.scheduleOnce([this](float) { answer(); }, allStrokes ? kPauseAfterAllStrokes : kPauseBeforeAllStrokes,
-                      "WritingPause");
+  scene_.scheduleOnce([this](float) { answer(); },
+                      allStrokes ? kPauseAfterAllStrokes : kPauseBeforeAllStrokes, "WritingPause");
 }
 
 void WritingStage::answer() {
@@ -177,9 +178,10 @@ void WritingStage::answer() {
   const int stars = result_->stars;
   showStars(stars);
   PlaySfx(stars >= kPassStars ? "writing_great.mp3" : "writing_again.mp3");
-  scene_.runAction(engine::Sequence::create({engine::DelayTime::create(kStarsSeconds), engine::CallFunc::create([this, stars] {
-                                               if (answered_) answered_(stars);
-                                             })}));
+  scene_.runAction(engine::Sequence::create(
+      {engine::DelayTime::create(kStarsSeconds), engine::CallFunc::create([this, stars] {
+         if (answered_) answered_(stars);
+       })}));
 }
 
 void WritingStage::showStars(int stars) {
@@ -195,8 +197,9 @@ void WritingStage::showStars(int stars) {
     shape->setPosition(layoutPoint(kStarsAt.x + (i - 1) * kStarSpacing, kStarsAt.y));
     row->addChild(shape);
     shape->setScale(0);
-    shape->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kStarPop * i), engine::ScaleTo::create(kStarPop, 1.2f), engine::ScaleTo::create(0.1f, 1)}));
+    shape->runAction(engine::Sequence::create({engine::DelayTime::create(kStarPop * i),
+                                               engine::ScaleTo::create(kStarPop, 1.2f),
+                                               engine::ScaleTo::create(0.1f, 1)}));
   }
 }
 

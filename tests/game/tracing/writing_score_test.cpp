@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tracing/writing_score.h"
 
 namespace tracing::test {
@@ -27,15 +27,17 @@ Writing wobbly(const Writing& writing, double amplitude, unsigned seed) {
     WrittenStroke dense;
     for (size_t i = 0; i + 1 < stroke.size(); ++i) {
       const int steps = std::max(1, static_cast<int>(stroke[i].distance(stroke[i + 1]) / 6));
-      for (int k = 0; k < steps; ++k) dense.push_back(stroke[i] + (stroke[i + 1] - stroke[i]) * (float(k) / steps));
+      for (int k = 0; k < steps; ++k)
+        dense.push_back(stroke[i] + (stroke[i + 1] - stroke[i]) * (float(k) / steps));
     }
     dense.push_back(stroke.back());
     const double px = phase(random), py = phase(random);
     WrittenStroke moved;
     for (size_t i = 0; i < dense.size(); ++i) {
       const double t = static_cast<double>(i) / std::max<size_t>(1, dense.size() - 1);
-      moved.push_back(dense[i] + engine::Vec2{static_cast<float>(amplitude * std::sin(5 * t + px) + jitter(random)),
-                                              static_cast<float>(amplitude * std::sin(4 * t + py) + jitter(random))});
+      moved.push_back(dense[i] +
+                      engine::Vec2{static_cast<float>(amplitude * std::sin(5 * t + px) + jitter(random)),
+                                   static_cast<float>(amplitude * std::sin(4 * t + py) + jitter(random))});
     }
     result.push_back(std::move(moved));
   }
@@ -72,12 +74,14 @@ TEST(WritingScore, TheScoreFallsSteadilyAsTheHandGetsWorse) {
     int count = 0;
     for (const Item& item : everyItem()) {
       const Writing model = modelWriting(item.kind, item.item);
-      for (unsigned seed = 1; seed <= 2; ++seed) sum += scoreWriting(model, wobbly(model, amplitude, seed)).score;
+      for (unsigned seed = 1; seed <= 2; ++seed)
+        sum += scoreWriting(model, wobbly(model, amplitude, seed)).score;
       count += 2;
     }
     meanScores.push_back(sum / count);
     // The figures, for the XML report (--gtest_output=xml).
-    RecordProperty("mean_score_at_noise_" + std::to_string(static_cast<int>(amplitude)), std::to_string(sum / count));
+    RecordProperty("mean_score_at_noise_" + std::to_string(static_cast<int>(amplitude)),
+                   std::to_string(sum / count));
   }
   for (size_t i = 1; i < meanScores.size(); ++i)
     EXPECT_LT(meanScores[i], meanScores[i - 1]) << "noise " << kNoise[i] << " against " << kNoise[i - 1];
@@ -133,9 +137,10 @@ TEST(WritingScore, TheUsualMistakesStayBelowThePassMark) {
   };
   for (const Case& bad : cases) {
     for (const double wobble : {0.0, 4.0}) {
-      const WritingScore result = scoreWriting(bad.model, wobble > 0 ? wobbly(bad.written, wobble, 7) : bad.written);
-      EXPECT_LT(result.stars, kPassStars) << bad.name << (wobble > 0 ? ", wobbly" : "") << ": score "
-                                          << result.score;
+      const WritingScore result =
+          scoreWriting(bad.model, wobble > 0 ? wobbly(bad.written, wobble, 7) : bad.written);
+      EXPECT_LT(result.stars, kPassStars)
+          << bad.name << (wobble > 0 ? ", wobbly" : "") << ": score " << result.score;
     }
   }
 }

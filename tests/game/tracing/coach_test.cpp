@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "tracing/coach_rules.h"
 #include "tracing/letter_tracing.h"
@@ -66,7 +66,8 @@ std::vector<engine::Vec2> besideStroke1(const Item& item, double radii) {
   for (int i = 0; i <= kMoves; ++i) {
     const double f = static_cast<double>(i) / kMoves;
     const engine::Vec2 at = designAlong(stroke, f);
-    const engine::Vec2 ahead = designAlong(stroke, std::min(1.0, f + 0.02)) - designAlong(stroke, std::max(0.0, f - 0.02));
+    const engine::Vec2 ahead =
+        designAlong(stroke, std::min(1.0, f + 0.02)) - designAlong(stroke, std::max(0.0, f - 0.02));
     engine::Vec2 normal = engine::Vec2{-ahead.y, ahead.x} / std::max(ahead.length(), 1e-3f);
     if ((at.x - middle.x) * normal.x + (at.y - middle.y) * normal.y < 0) normal = -normal;
     points.push_back(onScreen(item.kind, at + normal * static_cast<float>(offset)));
@@ -120,9 +121,11 @@ void perform(Script script, const TracingLayer& scene) {
       return;
     }
     case Script::LaterStroke: {
-      // A later stroke that lies all on the current one's ink (or a dot) leaves nothing to trace apart:
-      // the child misses the letter instead.
-      const auto later = clearOf(item, stroke, along(item, stroke + 1, 0, 1));
+      // Without a later stroke, or with one that lies all on the current one's ink (or a dot), there is
+      // nothing to trace apart: the child misses the letter instead.
+      const bool hasLater = stroke < strokeCount(item.kind, item.item);
+      const auto later =
+          hasLater ? clearOf(item, stroke, along(item, stroke + 1, 0, 1)) : std::vector<engine::Vec2>{};
       drag(later.size() >= 4 ? later : offTheLetter(item));
       return;
     }
@@ -179,7 +182,9 @@ TEST_F(Coach, EachMissIsGivenItsReasonAndTheHelpGrowsAfterTwoFourAndSixMisses) {
         ASSERT_TRUE(coach.lastReason().has_value());
         EXPECT_EQ(reasonName(*coach.lastReason()), std::string(reasonName(miss.reason))) << "miss " << misses;
         EXPECT_EQ(coach.level(), kLevelAfter[misses]) << "after " << misses << " misses";
-        EXPECT_EQ(coach.startDot() != nullptr, misses >= kMissesToShow) << "after " << misses << " misses";
+        // While the hand draws for the child, it stands in for the start dot.
+        EXPECT_EQ(coach.startDot() != nullptr, misses >= kMissesToShow && misses < kMissesToDraw)
+            << "after " << misses << " misses";
         EXPECT_EQ(coach.arrow() != nullptr, misses >= kMissesToTell) << "after " << misses << " misses";
         // A number has no hand: a dot shows the stroke.
         if (item.kind == Kind::Number) {
@@ -254,24 +259,57 @@ TEST_F(Coach, TheFirstHelpShowsTheStrokeAtHalfSpeed) {
   EXPECT_NEAR(scene->demonstration().hand()->position().y, halfway.y, 2);
 }
 
-// A scripted child on every item: each kind of miss in turn on stroke 1, with the help it is given.
+// Scripted children on every item, each making one kind of miss again and again (and one making each in
+// turn): the help comes after exactly 2, 4 and 6 misses. A child who always goes backwards covers segments
+// as it goes (the rule counts a segment however it is reached) and may finish a short item so before the
+// hand draws for it; the levels it does reach still come at their misses. The misses at which each level
+// came are in the XML report (--gtest_output=xml), for the figures.
 TEST_F(Coach, EveryItemGivesTheSameHelpAfterTheSameMisses) {
-  for (const Item& item : everyItem()) {
-    SCOPED_TRACE(nameOf(item));
-    TracingLayer* scene = startItem(item.kind, item.item);
-    ASSERT_NE(scene, nullptr);
-    const bool oneStroke = strokeCount(item.kind, item.item) == 1;
-    const Script scripts[] = {Script::Tap,      Script::OffTheLetter,
-                              oneStroke ? Script::OffTheLetter : Script::LaterStroke,
-                              Script::Reversed, Script::Tap, Script::OffTheLetter};
-    for (int misses = 1; misses <= 6; ++misses) {
-      perform(scripts[misses - 1], *scene);
-      EXPECT_NE(*coachOf(*scene).lastReason(), TouchReason::Progress) << "miss " << misses;
-      EXPECT_EQ(coachOf(*scene).level(), kLevelAfter[misses]) << "after " << misses << " misses";
+  struct Child {
+    const char* name;
+    std::vector<Script> scripts;  // in turn, the last repeated
+    bool coversSegments;
+  };
+  const Child children[] = {
+      {"taps", {Script::Tap}, false},
+      {"off_the_letter", {Script::OffTheLetter}, false},
+      {"later_stroke", {Script::LaterStroke}, false},
+      {"reversed", {Script::Reversed}, true},
+      {"mixed",
+       {Script::Tap, Script::OffTheLetter, Script::LaterStroke, Script::Reversed, Script::Tap,
+        Script::OffTheLetter},
+       true},
+  };
+  for (const Child& child : children) {
+    int reached[4] = {0, 0, 0, 0};  // items that reached each level
+    int finishedBackwards = 0;
+    for (const Item& item : everyItem()) {
+      SCOPED_TRACE(nameOf(item) + ", " + child.name);
+      TracingLayer* scene = startItem(item.kind, item.item);
+      ASSERT_NE(scene, nullptr);
+      bool seen[4] = {true, false, false, false};
+      for (int misses = 1; misses <= 6 && !scene->isFinished(); ++misses) {
+        perform(child.scripts[std::min<size_t>(misses - 1, child.scripts.size() - 1)], *scene);
+        EXPECT_NE(*coachOf(*scene).lastReason(), TouchReason::Progress) << "miss " << misses;
+        if (scene->isFinished()) break;
+        EXPECT_EQ(coachOf(*scene).level(), kLevelAfter[misses]) << "after " << misses << " misses";
+        seen[static_cast<int>(coachOf(*scene).level())] = true;
+      }
+      if (seen[3] && !scene->isFinished()) {
+        // The rest of the stroke is drawn, and the next one begins (or the item is done).
+        const int drawn = currentStroke(*scene);
+        runTo(engine::Director::instance().gameTime() + kDemoDuration + 1);
+        EXPECT_EQ(scene->nextSegment(), strokeEnd(item.kind, item.item, drawn) + 1);
+      } else {
+        finishedBackwards += scene->isFinished();
+      }
+      for (int level = 1; level <= 3; ++level) reached[level] += seen[level];
+      EXPECT_TRUE(seen[3] || child.coversSegments) << "the hand drew for the child";
     }
-    const int drawn = currentStroke(*scene);
-    runTo(engine::Director::instance().gameTime() + kDemoDuration + 1);
-    EXPECT_EQ(scene->nextSegment(), strokeEnd(item.kind, item.item, drawn) + 1);
+    RecordProperty(std::string(child.name) + "_items_shown", reached[1]);
+    RecordProperty(std::string(child.name) + "_items_told", reached[2]);
+    RecordProperty(std::string(child.name) + "_items_drawn", reached[3]);
+    RecordProperty(std::string(child.name) + "_items_finished_by_misses", finishedBackwards);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "tracing/letter_tracing.h"
 #include "tracing/writing_stage.h"
@@ -67,12 +67,12 @@ TEST_F(WritingFromMemory, AGoodWritingEarnsItsStarsAndLeadsOnToTheNextLetter) {
   runUntil(finished + letterFinishEnd(12) + 0.1);
   EXPECT_EQ(runningLayer<TracingLayer>(), l);
   EXPECT_EQ(l->writing().phase(), WritingStage::Phase::Model);
-  EXPECT_FALSE(l->outline()->isVisible());
-  EXPECT_EQ(l->segment(1)->localZOrder(), 1);
-  EXPECT_LT(l->segment(1)->opacity(), 255);
+  EXPECT_TRUE(l->outline()->isVisible());
+  EXPECT_LT(l->outline()->opacity(), 255);
+  EXPECT_EQ(l->segment(1)->localZOrder(), -1) << "the traced ink is hidden again";
   runUntil(now() + kModelSeconds + 0.4);
   EXPECT_EQ(l->writing().phase(), WritingStage::Phase::Writing);
-  EXPECT_FALSE(l->segment(1)->isVisible());
+  EXPECT_FALSE(l->outline()->isVisible());
   ASSERT_NE(l->writing().startDots(), nullptr);
   EXPECT_EQ(l->writing().startDots()->children().size(), 2u);
 
