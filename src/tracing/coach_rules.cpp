@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "toolkit/asset_files.h"
+
 namespace tracing {
 
 namespace {
@@ -116,12 +118,12 @@ const char* promptClip(TouchReason reason) {
     case TouchReason::Progress:
       return nullptr;
     case TouchReason::WrongDirection:
-      return "coach_this_way.mp3";
+      return asset::kCoachThisWay;
     case TouchReason::OffLetter:
-      return "coach_follow_the_line.mp3";
+      return asset::kCoachFollowTheLine;
     case TouchReason::WrongStroke:
     case TouchReason::TooShort:
-      return "coach_start_at_the_dot.mp3";
+      return asset::kCoachStartAtTheDot;
   }
   return nullptr;
 }

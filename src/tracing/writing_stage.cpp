@@ -9,6 +9,7 @@
 #include "engine/action/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/polygon_node.h"
@@ -120,7 +121,7 @@ void WritingStage::showDots() {
     dot->drawPolygon(circle({0, 0}, radius), kDotColour, radius * 0.18f, kDotRim);
     dot->setPosition(map_->pointAt(s, 0));
     dots->addChild(dot);
-    engine::Label* number = createLabelWithBMFont(dot, std::to_string(s), "font.fnt", 0, 0, kLabelSize, 0);
+    engine::Label* number = createLabelWithBMFont(dot, std::to_string(s), asset::kFont, 0, 0, kLabelSize, 0);
     number->setAnchorPoint({0.5f, 0.5f});
     number->setScale(radius * 1.5f / kLabelSize);
   }
@@ -177,7 +178,7 @@ void WritingStage::answer() {
   result_ = scoreWriting(modelWriting(map_->kind(), map_->item()), written);
   const int stars = result_->stars;
   showStars(stars);
-  PlaySfx(stars >= kPassStars ? "writing_great.mp3" : "writing_again.mp3");
+  PlaySfx(stars >= kPassStars ? asset::kWritingGreat : asset::kWritingAgain);
   scene_.runAction(engine::Sequence::create(
       {engine::DelayTime::create(kStarsSeconds), engine::CallFunc::create([this, stars] {
          if (answered_) answered_(stars);
