@@ -11,6 +11,8 @@ constexpr bool kStartLeftHanded = false;
 constexpr bool kStartWriteFromMemory = false;
 constexpr int32_t kStartSequence = 1;
 constexpr bool kStartWordMatching = false;
+constexpr bool kStartLeftHanded = false;
+constexpr bool kStartWriteFromMemory = false;
 
 }  // namespace
 
@@ -22,6 +24,8 @@ bool leftHanded = kStartLeftHanded;
 bool writeFromMemory = kStartWriteFromMemory;
 int32_t randStartNo = kStartSequence;
 bool isWordMatching = kStartWordMatching;
+bool leftHanded = kStartLeftHanded;
+bool writeFromMemory = kStartWriteFromMemory;
 std::string spTest;
 std::vector<std::string> spellingList;
 std::vector<int32_t> spellingLevelList;
@@ -35,6 +39,8 @@ void resetGlobals() {
   writeFromMemory = kStartWriteFromMemory;
   randStartNo = kStartSequence;
   isWordMatching = kStartWordMatching;
+  leftHanded = kStartLeftHanded;
+  writeFromMemory = kStartWriteFromMemory;
   spTest.clear();
   spellingList.clear();
   spellingLevelList.clear();
