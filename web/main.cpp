@@ -18,10 +18,10 @@
 #include "engine/platform/browser_storage.h"
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/window.h"
+#include "host/activity_methods.h"
 #include "host/answer.h"
 #include "host/command.h"
 #include "host/game_entry.h"
-#include "host/host_methods.h"
 #include "host/options.h"
 #include "host/session.h"
 
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   director().setApplication(page->entry.application.get());
   engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());
   page->session = std::make_unique<host::Session>(*page->window);
-  host::installHostMethods(page->entry.hostClassPath, [] { page->session->requestExit(); });
+  host::installActivityMethods(page->entry.hostClassPath, [] { page->session->requestExit(); });
   page->entry.application->applicationDidFinishLaunching();
 
   // Under automation the commands turn the frames; otherwise the browser calls for one before each paint
