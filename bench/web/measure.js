@@ -55,6 +55,31 @@ async function reachTracing(game) {
   }
 }
 
+// The longest frames of a change of screen, when the next screen is built on the page's only thread: SDL's
+// sound is mixed there too, in callbacks of 1024 frames (23 ms at 44.1 kHz).
+async function screenChange(server) {
+  const browser = await launchBrowser();
+  const game = await GamePage.open(browser, server, {query: "?control&seed=1"});
+  await game.command("step 262");
+  const timeFrames = (count) => game.page.evaluate((n) => {
+    const times = [];
+    for (let i = 0; i < n; ++i) {
+      const start = performance.now();
+      Module.ccall("plumvale_command", "string", ["string"], ["step 1"]);
+      times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => b - a).slice(0, 3).map((ms) => ms.toFixed(0) + " ms").join(", ");
+  }, count);
+  for (const texture of ["btn_play.png", "levelBtn_1.png", "abcMenu_btn_1.png", "capital_1.png"]) {
+    const {x, y} = await game.waitForNode(texture);
+    await game.command(`down ${x} ${y}`);
+    await game.command("step 1");
+    await game.command(`up ${x} ${y}`);
+    console.log(`longest frames after tapping ${texture}: ${await timeFrames(70)}`);
+  }
+  await browser.close();
+}
+
 async function rates(server) {
   const browser = await launchBrowser();
   for (const [width, height] of [[1024, 768], [1920, 1080]]) {
@@ -76,6 +101,7 @@ async function rates(server) {
   sizes();
   const server = await servePage(folder);
   await firstFrames(server);
+  await screenChange(server);
   await rates(server);
   await server.close();
 })().catch((error) => {

@@ -112,3 +112,25 @@ test("leaving the game ends on a farewell with a way back in, never a blank page
   assert.deepEqual(game.problems, []);
   await game.page.close();
 });
+
+test("a hidden page is the app in the background: its time stands until it is shown again", async () => {
+  const game = await GamePage.open(browser, server);
+  await game.waitForScreen("MainScreen");
+  const setHidden = (hidden) => game.page.evaluate((value) => {
+    for (const [name, state] of [["hidden", value], ["visibilityState", value ? "hidden" : "visible"]])
+      Object.defineProperty(document, name, {configurable: true, get: () => state});
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const gameTime = async () => (await game.command("step 0")).t;
+  const pause = () => new Promise((resolve) => setTimeout(resolve, 500));
+  await setHidden(true);
+  await pause();
+  const hiddenAt = await gameTime();
+  await pause();
+  assert.equal(await gameTime(), hiddenAt, "no game time passes while hidden");
+  await setHidden(false);
+  await pause();
+  assert.ok((await gameTime()) > hiddenAt, "and it goes on once shown");
+  assert.deepEqual(game.problems, []);
+  await game.page.close();
+});
