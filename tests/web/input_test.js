@@ -71,7 +71,11 @@ test("a resized window is followed, and a dense screen takes the dense pictures"
 
   await game.page.setViewport({width: 800, height: 600, deviceScaleFactor: 2});
   await game.page.waitForFunction(() => Module.canvas.width === 1600 && Module.canvas.height === 1200);
-  // The next screen is laid out for the new window.
+  // The menu is shown scaled into the new window once the game has seen the change; the next screen is
+  // laid out for it.
+  const shownIn800x600 = async () => JSON.stringify((await game.command("tree")).tree.box) === "[0,0,800,600]";
+  for (const end = Date.now() + 10000; !(await shownIn800x600());)
+    assert.ok(Date.now() < end, "the menu follows the window");
   await game.page.mouse.click(...Object.values(await game.centreOf("btn_play.png")));
   await game.waitForScreen("MainLevelScreen");
   assert.deepEqual((await game.command("tree")).tree.box, [0, 0, 800, 600]);
