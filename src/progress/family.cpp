@@ -272,9 +272,9 @@ void Family::choose(int index) {
   saveFamily();
 }
 
-void Family::setVolumes(const Volumes& volumes) {
+void Family::setVolumes(const Volumes& volumes, bool write) {
   volumes_ = {std::clamp(volumes.music, 0, 100), std::clamp(volumes.effects, 0, 100)};
-  saveFamily();
+  if (write) saveFamily();
 }
 
 std::string Family::exportText() const {

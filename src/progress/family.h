@@ -1,6 +1,6 @@
 // The children who play on this device, the one playing now, and the files they are kept in.
 //
-// Up to four children, each with a name, a picture (1-based, of kChildPictures) and a progress of its own.
+// Up to four children, each with a name, a picture (1-based, of childPicture) and a progress of its own.
 // There is always at least one: a family that never opens the grown-ups' corner plays as its first child.
 // The folder holds family.json (the children's names and pictures, who plays now, the two volumes) and one
 // progress-ID.json per child. Every change is written at once. A file that is damaged, or of a format this
@@ -56,11 +56,16 @@ class Family final {
   const Child& current() const { return children_[static_cast<size_t>(current_)]; }
   const Volumes& volumes() const { return volumes_; }
 
-  // Changes the child playing now and writes its progress file.
+  // Changes a child's progress or settings and writes its progress file.
+  template <class Change>
+  void update(int index, Change change) {
+    if (index < 0 || index >= static_cast<int>(children_.size())) return;
+    change(children_[static_cast<size_t>(index)].progress);
+    saveProgress(children_[static_cast<size_t>(index)]);
+  }
   template <class Change>
   void updateCurrent(Change change) {
-    change(children_[static_cast<size_t>(current_)].progress);
-    saveProgress(children_[static_cast<size_t>(current_)]);
+    update(current_, change);
   }
   // False when four children are there already. The new child does not start playing.
   bool add(const std::string& name, int picture);
@@ -69,7 +74,8 @@ class Family final {
   // False for the last child left. Its progress file goes with it.
   bool remove(int index);
   void choose(int index);
-  void setVolumes(const Volumes& volumes);
+  // Written to the family file unless `write` is false (while a slider is still moving).
+  void setVolumes(const Volumes& volumes, bool write = true);
 
   // Every child's name, picture and progress in one text; importing it gives the same family again, and
   // exporting that the same bytes.

@@ -1,0 +1,67 @@
+// The desktop's transfer: a file the grown-up names, in the home folder unless told otherwise.
+#include "progress/transfer.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "progress/progress_files.h"
+
+namespace progress {
+
+namespace {
+
+constexpr const char* kExportName = "plumvale-progress.json";
+
+class FileTransfer final : public Transfer {
+ public:
+  bool namesPlace() const override { return true; }
+
+  std::string defaultPlace() const override {
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path folder = home && *home ? home : ".";
+    return (folder / kExportName).string();
+  }
+
+  void save(const std::string& place, const std::string& text,
+            std::function<void(bool, const std::string&)> done) override {
+    std::string error;
+    const bool saved = writeText(expand(place), text, error);
+    done(saved, error);
+  }
+
+  void load(const std::string& place,
+            std::function<void(std::optional<std::string>, const std::string&)> done) override {
+    FileText file = readText(expand(place));
+    done(std::move(file.text), file.error);
+  }
+
+ private:
+  // A path typed as ~/name means the home folder, as a shell would read it.
+  static std::string expand(const std::string& place) {
+    const char* home = std::getenv("HOME");
+    if (place.starts_with("~/") && home && *home)
+      return (std::filesystem::path(home) / place.substr(2)).string();
+    return place;
+  }
+};
+
+std::unique_ptr<Transfer>& slot() {
+  static std::unique_ptr<Transfer> current = makeFileTransfer();
+  return current;
+}
+
+}  // namespace
+
+std::unique_ptr<Transfer> makeFileTransfer() {
+  return std::make_unique<FileTransfer>();
+}
+
+void setTransfer(std::unique_ptr<Transfer> transfer) {
+  slot() = transfer ? std::move(transfer) : makeFileTransfer();
+}
+
+Transfer& transfer() {
+  return *slot();
+}
+
+}  // namespace progress
