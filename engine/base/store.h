@@ -47,6 +47,11 @@ class Store final {
   // was moved aside. A host whose files are only a copy of the real storage (a browser page's) saves them
   // then.
   void onFilesChanged(std::function<void()> changed) { filesChanged_ = std::move(changed); }
+  // Other files of the store's folder have changed (the game keeps files of its own beside the store): the
+  // host saves the folder as after a flush.
+  void noteFilesChanged() const {
+    if (filesChanged_) filesChanged_();
+  }
 
  private:
   using Value = std::variant<bool, int32_t>;

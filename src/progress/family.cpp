@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/base/store.h"
 #include "progress/child_pictures.h"
 #include "progress/progress_files.h"
 
@@ -140,6 +141,8 @@ void Family::open(const std::string& folder) {
   if (folder_.empty()) return;
   loadFamilyFile();
   for (Child& child : children_) loadProgress(child);
+  // A damaged file may have been moved aside.
+  filesChanged();
 }
 
 void Family::loadFamilyFile() {
@@ -220,6 +223,12 @@ void Family::saveFamily() const {
   const std::string path = (std::filesystem::path(folder_) / kFamilyFile).string();
   std::string error;
   if (!writeText(path, canonicalText(json), error)) engine::warn("cannot write '" + path + "': " + error);
+  filesChanged();
+}
+
+// The family's files share the store's folder: a host that keeps only a copy of it saves it now.
+void Family::filesChanged() const {
+  if (!folder_.empty()) engine::Store::instance().noteFilesChanged();
 }
 
 void Family::saveProgress(const Child& child) const {
@@ -227,6 +236,7 @@ void Family::saveProgress(const Child& child) const {
   const std::string path = progressPath(child.id);
   std::string error;
   if (!writeText(path, toText(child.progress), error)) engine::warn("cannot write '" + path + "': " + error);
+  filesChanged();
 }
 
 bool Family::add(const std::string& name, int picture) {
@@ -261,8 +271,8 @@ bool Family::remove(int index) {
   children_.erase(children_.begin() + index);
   const auto still = std::ranges::find(children_, playing, &Child::id);
   current_ = still == children_.end() ? 0 : static_cast<int>(still - children_.begin());
-  saveFamily();
   if (!folder_.empty()) removeFile(progressPath(id));
+  saveFamily();
   return true;
 }
 
@@ -325,6 +335,7 @@ bool Family::importText(const std::string& text, std::string& fault) {
   saveFamily();
   if (!folder_.empty())
     for (int id : stale) removeFile(progressPath(id));
+  filesChanged();
   return true;
 }
 

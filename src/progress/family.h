@@ -55,6 +55,8 @@ class Family final {
   int currentIndex() const { return current_; }
   const Child& current() const { return children_[static_cast<size_t>(current_)]; }
   const Volumes& volumes() const { return volumes_; }
+  // Where the family's files are; empty in memory.
+  const std::string& folder() const { return folder_; }
 
   // Changes a child's progress or settings and writes its progress file.
   template <class Change>
@@ -95,6 +97,7 @@ class Family final {
   void saveProgress(const Child& child) const;
   std::string progressPath(int id) const;
   int nextId() const;
+  void filesChanged() const;
 
   std::string folder_;
   std::vector<Child> children_;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "progress/family.h"
 #include "progress/progress_files.h"
 
 namespace progress {
@@ -16,9 +17,11 @@ class FileTransfer final : public Transfer {
  public:
   bool namesPlace() const override { return true; }
 
+  // Beside the family's own files, where a grown-up finds it shown in full and may name another place.
   std::string defaultPlace() const override {
+    const std::string& family = Family::instance().folder();
     const char* home = std::getenv("HOME");
-    const std::filesystem::path folder = home && *home ? home : ".";
+    const std::filesystem::path folder = !family.empty() ? family : home && *home ? home : ".";
     return (folder / kExportName).string();
   }
 

@@ -27,7 +27,7 @@ class Transfer {
                     std::function<void(std::optional<std::string> text, const std::string& error)> done) = 0;
 };
 
-// Files on disk, written as the progress files are; the default place is in the home folder.
+// Files on disk, written as the progress files are; by default beside the family's files.
 std::unique_ptr<Transfer> makeFileTransfer();
 
 void setTransfer(std::unique_ptr<Transfer> transfer);

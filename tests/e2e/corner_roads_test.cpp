@@ -155,7 +155,8 @@ TEST(CornerRoads, ASecondChildIsAddedProgressStaysWithItsChildAndAnExportBringsI
   road.intoTheCorner();
   road.tapText("Save & load");
   road.tapText("Export");
-  const std::string exportFile = std::string(std::getenv("HOME")) + "/plumvale-progress.json";
+  // By default beside the progress files, in the data folder.
+  const std::string exportFile = road.game().dataDir() + "/plumvale-progress.json";
   ASSERT_TRUE(findTextStarting(road.tree(), "Saved to ")) << "saved";
   const std::string exported = readFile(exportFile);
   EXPECT_NE(exported.find("\"train:letters\":1"), std::string::npos);
@@ -177,7 +178,6 @@ TEST(CornerRoads, ASecondChildIsAddedProgressStaysWithItsChildAndAnExportBringsI
   EXPECT_EQ(road.tapInto("btn_back.png"), "MainScreen");
   EXPECT_EQ(road.state()["child"], "Child 1") << "the first child of the file plays";
   EXPECT_EQ(road.starsOnA(), 1);
-  std::filesystem::remove(exportFile);
   EXPECT_EQ(road.game().quit(), 0);
 }
 
