@@ -137,7 +137,7 @@ std::string mostHelpLine(const progress::ChildProgress& progress) {
   std::vector<std::pair<std::string, progress::ItemProgress>> helped;
   for (const auto& [item, record] : progress.items)
     if (record.helps > 0 || record.misses > 0) helped.emplace_back(item, record);
-  std::ranges::stable_sort(helped, [](const auto& a, const auto& b) {
+  std::stable_sort(helped.begin(), helped.end(), [](const auto& a, const auto& b) {
     return std::pair{a.second.helps, a.second.misses} > std::pair{b.second.helps, b.second.misses};
   });
   std::string line;
@@ -172,7 +172,7 @@ std::string gamesLine(const progress::ChildProgress& progress) {
 }
 
 int nextLimit(int minutes, int direction) {
-  const auto* at = std::ranges::find(kLimitSteps, minutes);
+  const auto* at = std::find(std::begin(kLimitSteps), std::end(kLimitSteps), minutes);
   auto index = at == std::end(kLimitSteps) ? 0 : at - std::begin(kLimitSteps);
   index = std::clamp<long>(index + direction, 0, static_cast<long>(std::size(kLimitSteps)) - 1);
   return kLimitSteps[index];
@@ -351,7 +351,7 @@ void GrownUpsCorner::placeTimePage() {
     minutes[static_cast<size_t>(day)] = seconds / 60;
   }
   const int limit = child.progress.settings.dailyLimitMinutes;
-  const int scale = std::max({kLeastScaleMinutes, limit, *std::ranges::max_element(minutes)});
+  const int scale = std::max({kLeastScaleMinutes, limit, *std::max_element(minutes.begin(), minutes.end())});
   for (int i = 0; i < kDaysShown; ++i) {
     const int day = kDaysShown - 1 - i;  // oldest on the left, today on the right
     const int value = minutes[static_cast<size_t>(day)];
