@@ -5,9 +5,9 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
-#include "shell/level_complite.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/particle_system.h"
 #include "toolkit/layout.h"
+#include "toolkit/screen_frame.h"
 
 namespace {
 
@@ -28,9 +29,6 @@ constexpr std::array<const char*, 4> kSparkles = {"Sparkle 2.mp3", "Sparkle 3.mp
 // The blank before ".mp3" is part of the file names.
 constexpr std::array<const char*, 4> kPraises = {"IMPRESSIVE .mp3", "LOVELY .mp3", "PERFECT .mp3",
                                                  "SPLENDED .mp3"};
-
-constexpr std::array<const char*, 4> kFinishPraises = {"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3",
-                                                       "very good.mp3"};
 
 // One of four, from the two lowest bits of a random 32-bit value.
 const char* pickOneOfFour(const std::array<const char*, 4>& files) {
@@ -75,10 +73,6 @@ void PlayAppriciation(engine::Node* node) {
   if (node->numberOfRunningActions() > 0) return;
   PlaySfx(pickOneOfFour(kPraises));
   node->runAction(engine::DelayTime::create(kPraiseGuardSeconds));
-}
-
-void PlayPraise() {
-  PlaySfx(kFinishPraises[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
 }
 
 void ScaleInOutEffectOnce(engine::Node* node) {
@@ -135,7 +129,8 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& fil
 }
 
 engine::ParticleSystem* AddDriftingParticles(engine::Node* screen) {
-  auto* particles = AddParticle(screen, "mathsBGParticle.plist", layoutPoint(512, 384), false, true, 0);
+  auto* particles = AddParticle(screen, "mathsBGParticle.plist",
+                                layoutPoint(kCanvasCentre.x, kCanvasCentre.y), false, true, 0);
   particles->setScale(baseScale());
   return particles;
 }

@@ -5,12 +5,11 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/director.h"
 #include "engine/scene/label.h"
-#include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -37,9 +36,7 @@ constexpr float kBeforeNextLetter = 1.0f;
 constexpr float kPictureFadeIn = 0.3f;
 
 // The celebration shows over the blurred backdrop and under the picture.
-constexpr int kBackdropZOrder = 1000;
 constexpr int kCelebrationZOrder = 1500;
-constexpr int kBlurRadius = 270;
 constexpr engine::Vec2 kPictureAt{512, 484};
 constexpr int kPictureZOrder = 2000;
 // The caption's top lies this far below the picture, in the picture's own pixels.
@@ -94,8 +91,7 @@ void LetterTracing::strokeChanged(int stroke) {
 
 void LetterTracing::showFinish() {
   demo_.end();
-  const engine::Size window = engine::Director::instance().winSize();
-  createBlure(this, this, kBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
+  addFinishBackdrop(this);
   showPicture();
 }
 

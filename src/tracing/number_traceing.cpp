@@ -5,10 +5,10 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/base/random.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 #include "tracing/stroke_paths.h"
 
@@ -22,9 +22,6 @@ constexpr tracing::TracingTable kTable{
 
 constexpr int kCelebrationZOrder = 200;
 constexpr float kVoiceSeconds = 3.0f;
-constexpr engine::Vec2 kNextButtonAt{950, 70};
-constexpr float kPulse = 1.1f;
-constexpr float kPulseSeconds = 0.5f;
 
 }  // namespace
 
@@ -66,12 +63,7 @@ void numberTraceing::lastSegmentCovered() {
 }
 
 void numberTraceing::showFinish() {
-  next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
-  const float scale = baseScale();
-  next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
-      engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
-      engine::ScaleTo::create(kPulseSeconds, scale),
-  })));
+  next_ = addPulsingNextButton(this);
 }
 
 std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() const {
