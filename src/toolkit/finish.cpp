@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kPraises = {"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3",
-                                                 "very good.mp3"};
+constexpr std::array<const char*, 4> kPraises = {asset::kExcellent, asset::kGoodJob, asset::kWellDone,
+                                                 asset::kVeryGood};
 
 constexpr engine::Vec2 kNextButtonAt{950, 70};
 constexpr float kNextPulse = 1.1f;
@@ -30,7 +31,7 @@ void PlayPraise() {
 
 engine::ParticleSystem* addCelebration(engine::Node* screen, int zOrder) {
   engine::ParticleSystem* particles = AddParticle(
-      screen, "levelDone.plist", layoutPoint(kCanvasCentre.x, kCanvasCentre.y), false, true, zOrder);
+      screen, asset::kLevelDone, layoutPoint(kCanvasCentre.x, kCanvasCentre.y), false, true, zOrder);
   particles->setScale(baseScale());
   return particles;
 }
@@ -43,7 +44,7 @@ engine::Sprite* addFinishBackdrop(engine::Node* screen) {
 
 engine::Sprite* addPulsingNextButton(engine::Node* screen) {
   engine::Sprite* next =
-      createSprite(screen, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
+      createSprite(screen, asset::kBtnNext, layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::ScaleTo::create(kNextPulseSeconds, kNextPulse * scale),

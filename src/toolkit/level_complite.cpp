@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/finish.h"
@@ -69,15 +70,15 @@ LevelComplite::LevelComplite() : ScreenFrame(kTable) {}
 bool LevelComplite::init() {
   if (!ScreenFrame::init()) return false;
   runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kVictoryDelay), SoundAction::create("victory.mp3", kVictorySeconds)}));
+      {engine::DelayTime::create(kVictoryDelay), SoundAction::create(asset::kVictory, kVictorySeconds)}));
   return true;
 }
 
 void LevelComplite::placeContent() {
-  board_ = placeOnScreen(this, "bg_completed.png", kCanvasCentre);
-  home_ = createSprite(board_, "btn_home.png", kHomeAt, 0, 0);
-  level_ = createSprite(board_, "btn_level.png", kLevelAt, 0, 0);
-  next_ = createSprite(board_, "btn_next.png", kNextAt, 0, 0);
+  board_ = placeOnScreen(this, asset::kBgCompleted, kCanvasCentre);
+  home_ = createSprite(board_, asset::kBtnHome, kHomeAt, 0, 0);
+  level_ = createSprite(board_, asset::kBtnLevel, kLevelAt, 0, 0);
+  next_ = createSprite(board_, asset::kBtnNext, kNextAt, 0, 0);
 }
 
 bool LevelComplite::onTouchBegan(engine::Touch* touch) {

@@ -11,6 +11,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/finish.h"
 #include "toolkit/layout.h"
@@ -123,7 +124,7 @@ void TracingLayer::trace(engine::Vec2 point) {
 void TracingLayer::cover(int k) {
   if (!drawingSoundBusy_) {
     drawingSoundBusy_ = true;
-    PlaySfx("draw.mp3");
+    PlaySfx(asset::kDraw);
     scheduleOnce([this](float) { MoveSound(); }, kDrawingSoundPause, "MoveSound");
   }
   segments_[k]->setLocalZOrder(kCoveredZOrder);
