@@ -8,6 +8,9 @@ namespace assetgen::pictures {
 
 namespace palette = art::palette;
 
+// A sticker letter's dark rim reaches this far past its ink, as a fraction of its size.
+constexpr double kStickerRim = 0.13;
+
 void plum(Canvas& c, double cx, double cy, double height) {
   cairo_t* cr = c.cr();
   const double u = height / 2;
@@ -86,7 +89,9 @@ void titleLettering(Canvas& c, const std::string& text, double cx, double cy, do
                     int firstColour) {
   constexpr Rgba kColours[] = {palette::red,  palette::orange, palette::yellow, palette::green,
                                palette::blue, palette::purple, palette::pink,   palette::teal};
-  const double gapFactor = 0.03;
+  // Letters stand further apart than a rim reaches, so that no rim covers a neighbour's colour and a thin
+  // letter (the l of "Plumvale") never hides behind the others.
+  const double gapFactor = kStickerRim + 0.04;
   auto widths = [&](double s) {
     std::vector<double> w;
     double total = 0;
@@ -124,7 +129,7 @@ void stickerText(Canvas& c, const std::string& text, double cx, double cy, doubl
          {.size = size,
           .fill = palette::ink,
           .outline = palette::ink,
-          .outlineWidth = size * 0.13,
+          .outlineWidth = size * kStickerRim,
           .shadow = true});
   c.text(text, cx, cy,
          {.size = size, .fill = palette::white, .outline = palette::white, .outlineWidth = size * 0.07});
