@@ -10,6 +10,7 @@ namespace palette = art::palette;
 
 // A sticker letter's dark rim reaches this far past its ink, as a fraction of its size.
 constexpr double kStickerRim = 0.13;
+constexpr double kStickerCounterRim = 0.04;
 
 void plum(Canvas& c, double cx, double cy, double height) {
   cairo_t* cr = c.cr();
@@ -125,14 +126,20 @@ void titleLettering(Canvas& c, const std::string& text, double cx, double cy, do
 }
 
 void stickerText(Canvas& c, const std::string& text, double cx, double cy, double size, const Rgba& colour) {
+  // Inside the holes of a letter or digit the rims are thinner, so that an 8 or a 6 stays open when small.
   c.text(text, cx, cy,
          {.size = size,
           .fill = palette::ink,
           .outline = palette::ink,
           .outlineWidth = size * kStickerRim,
-          .shadow = true});
+          .shadow = true,
+          .counterOutlineWidth = size * kStickerCounterRim});
   c.text(text, cx, cy,
-         {.size = size, .fill = palette::white, .outline = palette::white, .outlineWidth = size * 0.07});
+         {.size = size,
+          .fill = palette::white,
+          .outline = palette::white,
+          .outlineWidth = size * 0.07,
+          .counterOutlineWidth = size * kStickerCounterRim / 2});
   c.text(text, cx, cy, {.size = size, .fill = colour});
 }
 
