@@ -24,7 +24,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "spelling/test_level_screen.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "toolkit/picture_density.h"
 
@@ -121,10 +121,8 @@ void openWindow(int width, int height) {
   usePictureDensity();
 }
 
-// Goes to the screen as its buttons do (through the fade) and runs a few frames of it; false when the
-// screen is not built yet.
-bool visit(const ScreenVisit& screen) {
-  if (!sceneFactory(screen.route)) return false;
+// Goes to the screen as its buttons do (through the fade) and runs a few frames of it.
+void visit(const ScreenVisit& screen) {
   whichNumber = screen.item;
   if (screen.choose) screen.choose();
   engine::Director& director = engine::Director::instance();
@@ -134,7 +132,6 @@ bool visit(const ScreenVisit& screen) {
     director.runWithScene(sceneFactory(screen.route)());
   for (int i = 0; i < kFadeFrames + kSettleFrames; ++i) director.drawFrame(1.0 / 60);
   engine::Renderer::instance().finish();
-  return true;
 }
 
 // Capital M traced stroke by stroke on its open screen, which then finishes.
@@ -151,10 +148,7 @@ void measureFrames(benchmark::State& state, ScreenVisit screen, int after, void 
   openWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   engine::TextureCache::instance().clear();
   engine::Random::instance().seed(1);
-  if (!visit(screen)) {
-    state.SkipWithError("screen not built yet");
-    return;
-  }
+  visit(screen);
   if (lead) lead();
   engine::Director& director = engine::Director::instance();
   engine::Renderer& renderer = engine::Renderer::instance();
@@ -229,8 +223,10 @@ void BM_MemoryTour(benchmark::State& state) {
     const double menuFirst = residentMegabytes();
     state.counters["menu_first_heap_mb"] = heapMegabytes();
     double peak = menuFirst;
-    for (const ScreenVisit& screen : kScreens)
-      if (visit(screen)) peak = std::max(peak, residentMegabytes());
+    for (const ScreenVisit& screen : kScreens) {
+      visit(screen);
+      peak = std::max(peak, residentMegabytes());
+    }
     visit(kScreens[0]);
     state.counters["menu_first_mb"] = menuFirst;
     state.counters["peak_mb"] = peak;

@@ -14,6 +14,7 @@
 
 #include "engine/action/cardinal_spline.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "tracing/stroke_tables.h"
 
 namespace tracing {
@@ -22,7 +23,7 @@ class DemoHand final {
  public:
   // Room for every letter's strokes; slot 0 stays empty.
   static constexpr int kPathSlots = 5;
-  static constexpr const char* kPicture = "hand.png";
+  static constexpr const char* kPicture = asset::kHand;
 
   // Fills one list per stroke of the item, on the pictures centred at `pictureCentre` (design
   // coordinates), then puts the hand over `screen` and demonstrates stroke 1.

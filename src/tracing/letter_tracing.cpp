@@ -7,6 +7,7 @@
 #include "engine/action/actions.h"
 #include "engine/director.h"
 #include "engine/scene/label.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
@@ -100,13 +101,13 @@ void LetterTracing::showFinish() {
 }
 
 void LetterTracing::showPicture() {
-  auto* picture = createSprite(this, fileName("img_%d.png", item_), layoutPoint(kPictureAt.x, kPictureAt.y),
-                               0, kPictureZOrder);
+  auto* picture = createSprite(this, fileName(asset::kImgFormat, item_),
+                               layoutPoint(kPictureAt.x, kPictureAt.y), 0, kPictureZOrder);
   picture->setScale(baseScale());
   picture->setOpacity(0);
   picture->runAction(engine::FadeIn::create(kPictureFadeIn));
   auto* caption =
-      createLabelWithBMFont(picture, tracing::letterCaption(item_, letters_.smallCaption), "font.fnt",
+      createLabelWithBMFont(picture, tracing::letterCaption(item_, letters_.smallCaption), asset::kFont,
                             picture->contentSize().width / 2, -kCaptionGap, kCaptionSize, 0);
   caption->setAnchorPoint({0.5f, 1.0f});
   caption->setOpacity(0);
@@ -117,9 +118,9 @@ std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() const {
   const Route next = letters_.next;
   return {
       engine::DelayTime::create(kVoicesDelay),
-      SoundAction::create(fileName("sound_1_%d.mp3", item_), tracing::letterVoiceSeconds(item_)),
-      SoundAction::create("for.mp3", kForSeconds),
-      SoundAction::create(fileName("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
+      SoundAction::create(fileName(asset::kSound1Format, item_), tracing::letterVoiceSeconds(item_)),
+      SoundAction::create(asset::kFor, kForSeconds),
+      SoundAction::create(fileName(asset::kSound2Format, item_), kSecondVoiceSeconds),
       engine::DelayTime::create(kBeforeNextLetter),
       engine::CallFunc::create([next] { goTo(next); }),
   };

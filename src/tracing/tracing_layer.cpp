@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
@@ -124,7 +125,7 @@ void TracingLayer::trace(engine::Vec2 point) {
 void TracingLayer::cover(int k) {
   if (!drawingSoundBusy_) {
     drawingSoundBusy_ = true;
-    PlaySfx("draw.mp3");
+    PlaySfx(asset::kDraw);
     scheduleOnce([this](float) { MoveSound(); }, kDrawingSoundPause, "MoveSound");
   }
   segments_[k]->setLocalZOrder(kCoveredZOrder);
@@ -137,7 +138,7 @@ void TracingLayer::cover(int k) {
 }
 
 void TracingLayer::GameDone() {
-  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+  AddParticle(this, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               celebrationZOrder_)
       ->setScale(baseScale());
   showFinish();

@@ -1,8 +1,6 @@
 // Contact sheets of the screens, shot by the game itself: walks the real plumvale binary through every
 // screen over the automation protocol, keeps each shot and tiles them into one picture.
 //   contact_sheets OUTPUT_DIR [WxH ...]   // OUTPUT_DIR/WxH/NAME.png and OUTPUT_DIR/contact_sheet_WxH.png
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/finger.h"
 #include "e2e/plumvale_process.h"
 #include "engine/render/image.h"
 #include "tracing/stroke_paths.h"
@@ -21,15 +20,12 @@ namespace {
 using nlohmann::json;
 using tracing::Kind;
 
-constexpr int kSplashAndFade = 4 * 60 + 2;
-constexpr int kFade = 60 + 2;
+using e2e::kFade;
+using e2e::kSplashAndFade;
 // From the last segment to the finish fully shown: its second's pause and the reward's fade in.
 constexpr int kFinishShown = 90;
 // The matching cards and the phonics pictures pop in after their board comes.
 constexpr int kPopIn = 120;
-// A finger's pace along a stroke: design units between two moves, and moves within one frame.
-constexpr double kTraceStep = 4;
-constexpr int kMovesPerFrame = 3;
 
 struct WindowSize {
   int width;
@@ -126,20 +122,9 @@ class Walk {
   }
 
   void traceStroke(Kind kind, tracing::StrokePath stroke) {
-    game_.command("down " + windowPoint(kind, stroke[0].x, stroke[0].y));
-    int moves = 0;
-    for (size_t i = 1; i < stroke.size(); ++i) {
-      const double dx = stroke[i].x - stroke[i - 1].x;
-      const double dy = stroke[i].y - stroke[i - 1].y;
-      const int steps = std::max(1, static_cast<int>(std::hypot(dx, dy) / kTraceStep));
-      for (int k = 1; k <= steps; ++k) {
-        game_.command("move " +
-                      windowPoint(kind, stroke[i - 1].x + dx * k / steps, stroke[i - 1].y + dy * k / steps));
-        if (++moves % kMovesPerFrame == 0) step(1);
-      }
-    }
-    game_.command("up " + windowPoint(kind, stroke.back().x, stroke.back().y));
-    step(1);
+    e2e::drawStroke(
+        game_, stroke, [this, kind](double x, double y) { return windowPoint(kind, x, y); },
+        [this] { step(1); });
   }
 
   WindowSize size_;
