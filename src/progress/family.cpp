@@ -34,9 +34,14 @@ bool isName(const Json& value) {
   return value.is_string() && Family::cleanName(value.get<std::string>(), 1) == value.get<std::string>();
 }
 
+// The child of that id among the children, or their end.
+std::vector<Child>::const_iterator findChild(const std::vector<Child>& children, int id) {
+  return std::find_if(children.begin(), children.end(), [id](const Child& child) { return child.id == id; });
+}
+
 bool hasExactly(const Json& json, std::initializer_list<const char*> keys) {
   if (!json.is_object() || json.size() != keys.size()) return false;
-  return std::ranges::all_of(keys, [&json](const char* key) { return json.contains(key); });
+  return std::all_of(keys.begin(), keys.end(), [&json](const char* key) { return json.contains(key); });
 }
 
 // The family file, checked whole: {"children":[{"id":1,"name":"Mia","picture":3}],"current":1,
@@ -69,9 +74,9 @@ std::optional<FamilyFile> familyOf(const Json& json, std::string& fault) {
     const bool valid = hasExactly(entry, {"id", "name", "picture"}) && entry["id"].is_number_integer() &&
                        entry["id"].get<int64_t>() >= 1 && entry["id"].get<int64_t>() <= kLargestId &&
                        isName(entry["name"]) && isPicture(entry["picture"]);
-    const bool repeated = valid && std::ranges::any_of(family.children, [&entry](const Child& child) {
-                            return child.id == entry["id"].get<int>();
-                          });
+    const bool repeated =
+        valid && std::any_of(family.children.begin(), family.children.end(),
+                             [&entry](const Child& child) { return child.id == entry["id"].get<int>(); });
     if (!valid || repeated) {
       fault = "a child is not an id, a name and a picture of its own";
       return std::nullopt;
@@ -96,7 +101,7 @@ int progressFileId(const std::string& name) {
   if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return 0;
   const std::string digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
   if (digits.empty() || digits.size() > 7 || digits[0] == '0' ||
-      !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return 0;
   const int id = std::stoi(digits);
   return id <= kLargestId ? id : 0;
@@ -163,7 +168,7 @@ void Family::loadFamilyFile() {
   }
   children_ = family->children;
   volumes_ = family->volumes;
-  const auto playing = std::ranges::find(children_, family->currentId, &Child::id);
+  const auto playing = findChild(children_, family->currentId);
   current_ = playing == children_.end() ? 0 : static_cast<int>(playing - children_.begin());
 }
 
@@ -173,7 +178,7 @@ void Family::takeInOrphans() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
     if (const int id = progressFileId(entry.path().filename().string())) ids.push_back(id);
-  std::ranges::sort(ids);
+  std::sort(ids.begin(), ids.end());
   if (ids.empty()) return;
   children_.clear();
   for (int id : ids)
@@ -259,7 +264,7 @@ bool Family::remove(int index) {
   const int id = children_[static_cast<size_t>(index)].id;
   const int playing = current().id;
   children_.erase(children_.begin() + index);
-  const auto still = std::ranges::find(children_, playing, &Child::id);
+  const auto still = findChild(children_, playing);
   current_ = still == children_.end() ? 0 : static_cast<int>(still - children_.begin());
   saveFamily();
   if (!folder_.empty()) removeFile(progressPath(id));
