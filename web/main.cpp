@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/input/touch.h"
 #include "engine/platform/browser_storage.h"
+#include "engine/platform/link.h"
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/window.h"
 #include "host/activity_methods.h"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
   director().setPresentation(kPresentation);
   director().setApplication(page->entry.application.get());
   engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());
+  // A headless browser has no one to show a tab to, and its tests must reach no address outside.
+  if (options.headless) engine::LinkOpener::instance().setLauncher(nullptr);
   page->session = std::make_unique<host::Session>(*page->window);
   host::installActivityMethods(page->entry.hostClassPath, [] { page->session->requestExit(); });
   page->entry.application->applicationDidFinishLaunching();

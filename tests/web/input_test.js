@@ -138,3 +138,23 @@ test("a hidden page is the app in the background: its time stands until it is sh
   assert.deepEqual(game.problems, []);
   await game.page.close();
 });
+
+test("a link opens in a new tab of its own, and the game stays", async () => {
+  const game = await GamePage.open(browser, server);
+  await game.waitForScreen("MainScreen");
+  // Recorded instead of opened: the test reaches no address outside this machine.
+  await game.page.evaluate(() => {
+    window.openedLinks = [];
+    window.open = (...call) => { window.openedLinks.push(call); return null; };
+  });
+  const about = await game.centreOf("mainButton_5.png");
+  await game.page.mouse.click(about.x, about.y);
+  await game.page.waitForFunction(() => window.openedLinks.length > 0, {polling: 20});
+  const [[address, target, features]] = await game.page.evaluate(() => window.openedLinks);
+  assert.match(address, /^https:\/\//);
+  assert.equal(target, "_blank");
+  assert.equal(features, "noopener,noreferrer");
+  assert.ok((await game.events()).some((event) => event.type === "url" && event.address === address));
+  assert.deepEqual(game.problems, []);
+  await game.page.close();
+});
