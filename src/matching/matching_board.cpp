@@ -6,10 +6,10 @@
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
 #include "progress/progress.h"
-#include "shell/level_complite.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "progress/progress.h"
-#include "shell/level_complite.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 
