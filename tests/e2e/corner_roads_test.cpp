@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +30,6 @@ std::optional<json> findText(const json& node, const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<json> findTextStarting(const json& node, const std::string& start) {
-  if (node.value("text", "").starts_with(start)) return node;
-  for (const json& child : node.value("children", json::array()))
-    if (auto found = findTextStarting(child, start)) return found;
-  return std::nullopt;
-}
-
 std::string readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -55,20 +47,6 @@ class CornerRoad : public Road {
     tapNode(*node);
     step(2);
   }
-  // Reads the gate's riddle off its board and taps its keys.
-  void answerTheGate() {
-    const auto prompt = findTextStarting(tree(), "Tap ");
-    ASSERT_TRUE(prompt);
-    std::istringstream words(prompt->value("text", "").substr(4));
-    const std::vector<std::string> names = {"one", "two",   "three", "four", "five",
-                                            "six", "seven", "eight", "nine"};
-    std::string word;
-    while (std::getline(words, word, ',')) {
-      word.erase(0, word.find_first_not_of(' '));
-      const auto number = std::find(names.begin(), names.end(), word) - names.begin() + 1;
-      tap("machNumber_" + std::to_string(number) + ".png");
-    }
-  }
   // From the main menu, through the children's board and the gate, into the corner.
   void intoTheCorner() {
     tap("animal_" + std::to_string(badgePicture()) + ".png");
@@ -84,6 +62,16 @@ class CornerRoad : public Road {
     return 0;
   }
   json state() { return game().command("state")["state"]; }
+  // The file's text once it holds `wanted` (any text when empty): a page's host copies its folder out a
+  // little after the game wrote it.
+  std::string waitForFile(const std::string& path, const std::string& wanted = "") {
+    std::string text = readFile(path);
+    for (int tries = 0; tries < 100 && (text.empty() || (!wanted.empty() && text != wanted)); ++tries) {
+      step(6);
+      text = readFile(path);
+    }
+    return text;
+  }
   void type(const std::string& text) {
     for (char letter : text) game().command(std::string("key ") + letter);
     game().command("key enter");
@@ -157,8 +145,8 @@ TEST(CornerRoads, ASecondChildIsAddedProgressStaysWithItsChildAndAnExportBringsI
   road.tapText("Export");
   // By default beside the progress files, in the data folder.
   const std::string exportFile = road.game().dataDir() + "/plumvale-progress.json";
-  ASSERT_TRUE(findTextStarting(road.tree(), "Saved to ")) << "saved";
-  const std::string exported = readFile(exportFile);
+  ASSERT_TRUE(road.findTextStarting("Saved to ")) << "saved";
+  const std::string exported = road.waitForFile(exportFile);
   EXPECT_NE(exported.find("\"train:letters\":1"), std::string::npos);
   EXPECT_NE(exported.find("\"capital:A\""), std::string::npos);
   road.tapText("Children");
@@ -172,9 +160,9 @@ TEST(CornerRoads, ASecondChildIsAddedProgressStaysWithItsChildAndAnExportBringsI
   road.step(kPopIn);
   road.tap("btn_yes.png");
   road.step(2);
-  EXPECT_TRUE(findTextStarting(road.tree(), "Loaded 2 children"));
+  EXPECT_TRUE(road.findTextStarting("Loaded 2 children"));
   road.tapText("Export");
-  EXPECT_EQ(readFile(exportFile), exported) << "the round trip is exact";
+  EXPECT_EQ(road.waitForFile(exportFile, exported), exported) << "the round trip is exact";
   EXPECT_EQ(road.tapInto("btn_back.png"), "MainScreen");
   EXPECT_EQ(road.state()["child"], "Child 1") << "the first child of the file plays";
   EXPECT_EQ(road.starsOnA(), 1);
