@@ -1,7 +1,6 @@
 // Parsing the desktop host's command line into Options.
 #include "host/options.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,11 +8,14 @@
 #include <type_traits>
 
 #include "engine/base/clock.h"
+#include "engine/base/number_text.h"
 #include "engine/platform/window.h"
 
 namespace host {
 
 namespace {
+
+using engine::parseNumber;
 
 // The window is kept to sizes a GL driver can give a surface for; its pixels, points times the content
 // scale, to what the platform can allocate.
@@ -23,13 +25,6 @@ constexpr float kMaxContentScale = 8;
 // A virtual clock starts where it can still advance for a century of game time without overflowing.
 constexpr int64_t kCenturyTicks = engine::Clock::kTicksPerSecond * 60 * 60 * 24 * 366 * 100;
 constexpr int64_t kMaxClockTicks = std::numeric_limits<int64_t>::max() - kCenturyTicks;
-
-template <class T>
-bool parseNumber(std::string_view text, T& value) {
-  if (text.empty()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
-}
 
 bool parseSize(std::string_view text, Options& options, std::string& error) {
   const size_t cross = text.find('x');
