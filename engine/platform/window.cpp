@@ -1,4 +1,4 @@
-// The SDL2 window with its OpenGL ES 2.0 context, the headless framebuffer, and SDL events as engine input.
+// The SDL2 window with its OpenGL ES 2.0 context, the frame it keeps, and SDL events as engine input.
 #include "engine/platform/window.h"
 
 #include <GLES2/gl2.h>
@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/memory.h"
 #include "engine/render/image.h"
+#include "engine/render/kept_frame.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -20,12 +21,9 @@ struct Window::State {
   SDL_GLContext context = nullptr;
   bool headless = false;
   float contentScale = 0;  // 0: what SDL reports
-  // Headless: the frame is drawn into this framebuffer of pointSize × contentScale pixels.
+  // Headless: the window's size; the frame is drawn into a buffer of pointSize × contentScale pixels.
   Size pointSize;
-  GLuint framebuffer = 0;
-  GLuint colorTexture = 0;
-  // Allocated since the last frame was presented: it holds no frame yet.
-  bool freshFramebuffer = true;
+  KeptFrame frame;
   FingerIds fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -41,28 +39,12 @@ struct Window::State {
     if (contentScale <= 0 || pixelWidth == 0) return 1;
     return static_cast<float>(width) / (pixelWidth / contentScale);
   }
-  bool allocateHeadlessFramebuffer();
-};
-
-bool Window::State::allocateHeadlessFramebuffer() {
-  const Size pixels = headlessPixels();
-  freshFramebuffer = true;
-  if (!framebuffer) {
-    glGenFramebuffers(1, &framebuffer);
-    glGenTextures(1, &colorTexture);
+  // A real window: the kept frame, copied whole into the back buffer, and the buffers swapped.
+  void show() {
+    frame.copyToWindow();
+    SDL_GL_SwapWindow(window);
   }
-  glBindTexture(GL_TEXTURE_2D, colorTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width),
-               static_cast<GLsizei>(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (!complete) warn("headless framebuffer incomplete");
-  return complete && checkGlError("allocating the headless framebuffer");
-}
+};
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   mapLargeBlocksAlone();
@@ -117,7 +99,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   }
   SDL_GL_MakeCurrent(state->window, state->context);
   if (!options.headless) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  if (options.headless && !state->allocateHeadlessFramebuffer()) {
+  if (options.headless && !state->frame.fit(state->headlessPixels())) {
     SDL_GL_DeleteContext(state->context);
     SDL_DestroyWindow(state->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -129,8 +111,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Window::~Window() {
-  if (state_->framebuffer) glDeleteFramebuffers(1, &state_->framebuffer);
-  if (state_->colorTexture) glDeleteTextures(1, &state_->colorTexture);
+  // The buffer goes while its context is still current.
+  state_->frame.release();
   SDL_GL_DeleteContext(state_->context);
   SDL_DestroyWindow(state_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -154,8 +136,13 @@ Size Window::sizeInPixels() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+void Window::prepareFrame() {
+  // A real window's drawable changes size with the window, whenever the system resizes it.
+  if (!state_->headless) state_->frame.fit(sizeInPixels());
+}
+
 unsigned Window::framebuffer() const {
-  return state_->framebuffer;
+  return state_->frame.framebuffer();
 }
 
 void Window::present() {
@@ -163,15 +150,23 @@ void Window::present() {
   // frames are binned while this one is drawn, and the software rasteriser takes a slot of its own for
   // each frame in flight. A slot holds the pictures it drew until it is used again: after a tour of the
   // screens, tens of megabytes of pictures long gone.
-  if (state_->headless) {
+  if (state_->headless)
     glFinish();
-    state_->freshFramebuffer = false;
-  } else
-    SDL_GL_SwapWindow(state_->window);
+  else
+    state_->show();
+  state_->frame.markShown();
+}
+
+void Window::presentCleared(Color4F colour) {
+  if (state_->headless) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(colour.r, colour.g, colour.b, colour.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(state_->window);
 }
 
 bool Window::keepsFrameContent() const {
-  return state_->headless && !state_->freshFramebuffer;
+  return state_->frame.holdsFrame();
 }
 
 bool Window::isHeadless() const {
@@ -191,7 +186,7 @@ void Window::resize(int width, int height) {
   if (width <= 0 || height <= 0) return;
   if (state_->headless) {
     state_->pointSize = Size(static_cast<float>(width), static_cast<float>(height));
-    state_->allocateHeadlessFramebuffer();
+    state_->frame.fit(state_->headlessPixels());
     return;
   }
   const float units = state_->contentScale > 0 ? state_->contentScale : 1;
@@ -201,7 +196,7 @@ void Window::resize(int width, int height) {
 
 void Window::setContentScale(float scale) {
   state_->contentScale = scale;
-  if (state_->headless) state_->allocateHeadlessFramebuffer();
+  if (state_->headless) state_->frame.fit(state_->headlessPixels());
 }
 
 namespace {
@@ -230,8 +225,13 @@ WindowEvents Window::pollEvents(InputQueue& input) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) result.quit = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) result.enteredBackground = true;
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED) result.enteredForeground = true;
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+          result.enteredBackground = true;
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+          result.enteredForeground = true;
+        // Uncovered: what the window showed is lost, and a settled screen would draw no new frame.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !state_->headless && state_->frame.holdsFrame())
+          state_->show();
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         result.enteredBackground = true;
@@ -290,7 +290,7 @@ Image* Window::screenshot() const {
   std::vector<uint8_t> data(static_cast<size_t>(width) * height * 4);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, state_->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, state_->frame.framebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
   glBindFramebuffer(GL_FRAMEBUFFER, previous);
