@@ -1,0 +1,87 @@
+// A real window shows, at every moment of a walk through every screen, exactly what the headless game
+// shows there: the window's frames, drawn again only where they changed and copied onto the screen, leave
+// the same pixels as frames drawn whole.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/plumvale_process.h"
+#include "e2e/screen_walk.h"
+#include "e2e/virtual_display.h"
+#include "engine/render/image.h"
+
+namespace {
+
+using e2e::WindowSize;
+
+// The server may not have taken in the window's last frame when the answer to the step comes.
+constexpr auto kSettleTimeout = std::chrono::seconds(3);
+
+// Every moment's picture from a headless walk, RGB.
+std::map<std::string, std::vector<uint8_t>> headlessMoments(const std::vector<std::string>& arguments,
+                                                            WindowSize size) {
+  e2e::PlumvaleProcess game(arguments);
+  std::map<std::string, std::vector<uint8_t>> moments;
+  e2e::ScreenWalk walk(game, size, [&](const std::string& moment) {
+    const std::string file = game.scratchDir() + "/" + moment + ".png";
+    engine::Image shot;
+    if (game.command("shot " + file).value("ok", false) && shot.initWithFile(file))
+      moments[moment] = e2e::rgbOf(shot.pixels(), static_cast<size_t>(shot.width()) * shot.height());
+  });
+  e2e::walkEveryScreen(walk);
+  EXPECT_FALSE(walk.failed());
+  EXPECT_EQ(game.quit(), 0);
+  return moments;
+}
+
+// Pixels that differ between two pictures of the same size.
+size_t differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  size_t differing = 0;
+  for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+    differing += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+  return differing;
+}
+
+class WindowShows : public ::testing::TestWithParam<WindowSize> {};
+
+TEST_P(WindowShows, EveryScreenAsTheHeadlessGameDoes) {
+  const WindowSize size = GetParam();
+  const std::vector<std::string> arguments{
+      "--size", std::to_string(size.width) + "x" + std::to_string(size.height), "--seed", "1"};
+  const auto expected = headlessMoments(arguments, size);
+  ASSERT_FALSE(expected.empty());
+
+  const e2e::VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  e2e::PlumvaleProcess game(arguments, "", PLUMVALE_BINARY, display.name());
+  size_t compared = 0;
+  e2e::ScreenWalk walk(game, size, [&](const std::string& moment) {
+    SCOPED_TRACE(moment);
+    const auto wanted = expected.find(moment);
+    ASSERT_NE(wanted, expected.end());
+    const auto deadline = std::chrono::steady_clock::now() + kSettleTimeout;
+    std::vector<uint8_t> shown = display.windowPixels(size.width, size.height);
+    while (shown != wanted->second && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      shown = display.windowPixels(size.width, size.height);
+    }
+    ASSERT_EQ(shown.size(), wanted->second.size()) << "the window is not on the display";
+    EXPECT_EQ(differingPixels(shown, wanted->second), 0u);
+    ++compared;
+  });
+  e2e::walkEveryScreen(walk);
+  EXPECT_FALSE(walk.failed());
+  EXPECT_EQ(compared, expected.size());
+  EXPECT_EQ(game.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowShows, ::testing::Values(WindowSize{1024, 768}, WindowSize{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
