@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   files=$(git ls-files '*.cpp' '*.h')
 else
-  files=$(find engine src tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
+  files=$(find engine src host tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 fi
 
 # Every include of the tree as FILE<TAB>HEADER, the header with its quotes or angle brackets.
@@ -23,7 +23,7 @@ rules=$(
 ^engine/base/ :: - :: ^"engine/ :: ^"engine/base/ :: base, the portable core, stands on nothing else of the engine
 ^engine/render/ :: - :: ^"engine/(audio|input|platform|director) :: - :: render is used by the platform, it does not use it
 ^engine/ :: ^engine/director\.cpp$ :: ^"engine/director\.h" :: - :: modules below the director are handed what they need, they do not ask it
-^(src|tests|bench|fuzz)/ :: ^(src/main\.cpp|src/host/.*|tests/host/.*)$ :: ^"host/ :: - :: only main.cpp and the host's tests include the host
+^(src|bench|fuzz)/ :: - :: ^"host/ :: - :: the game knows nothing of the program that hosts it
 ^tests/engine/ :: - :: ^" :: ^"(engine|tests)/ :: the engine's tests know nothing of the game
 . :: ^engine/platform/ :: ^<SDL(2\/|[_.]) :: - :: SDL is wrapped by engine/platform
 . :: ^engine/(render|platform)/ :: ^<(GLES[0-9]*|GL|EGL|KHR)\/ :: - :: GL is wrapped by engine/render
