@@ -218,7 +218,8 @@ void Director::drawFrame(double dt) {
         view_->framebuffer(), view_->sizeInPixels(), displayStats_,
         view_->keepsFrameContent() ? Renderer::FrameContent::Kept : Renderer::FrameContent::Lost);
     // A frame that changed nothing is what the window shows already: showing it again would only cost.
-    if (Renderer::instance().lastFrameDrew()) view_->present();
+    const Renderer& renderer = Renderer::instance();
+    if (renderer.lastFrameDrew()) view_->present(renderer.lastFrameDrawn());
   }
   ReleasePool::instance().drain();
   if (std::exchange(sceneEnded_, false)) releaseWhatScenesLeft();

@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/memory.h"
+#include "engine/platform/sub_buffer_present.h"
 #include "engine/render/image.h"
 #include "engine/render/kept_frame.h"
 #include "engine/render/render_types.h"
@@ -24,6 +25,10 @@ struct Window::State {
   // Headless: the window's size; the frame is drawn into a buffer of pointSize × contentScale pixels.
   Size pointSize;
   KeptFrame frame;
+  // A real window that sends only what changed to the screen, and whether its back buffer holds the frame
+  // shown last (it is never swapped, except by a benchmark's floor).
+  std::unique_ptr<SubBufferPresenter> subBuffer;
+  bool backBufferHolds = false;
   FingerIds fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -39,10 +44,24 @@ struct Window::State {
     if (contentScale <= 0 || pixelWidth == 0) return 1;
     return static_cast<float>(width) / (pixelWidth / contentScale);
   }
-  // A real window: the kept frame, copied whole into the back buffer, and the buffers swapped.
-  void show() {
-    frame.copyToWindow();
-    SDL_GL_SwapWindow(window);
+  // A real window shows what it keeps: the rectangles a frame drew, copied into the back buffer and sent to
+  // the screen, or the whole kept frame copied and the buffers swapped.
+  void show(const std::optional<std::vector<Rect>>& drawn) {
+    const Size pixels = frame.pixels();
+    const std::vector<Rect> whole{{0, 0, pixels.width, pixels.height}};
+    if (!subBuffer) {
+      frame.copyToWindow(whole);
+      SDL_GL_SwapWindow(window);
+      frame.markShown();
+      return;
+    }
+    const std::vector<Rect>& changed = drawn && backBufferHolds ? *drawn : whole;
+    frame.copyToWindow(changed);
+    // The screen takes the back buffer as it stands: the rasteriser must have finished the copy.
+    glFinish();
+    for (const Rect& rect : changed) subBuffer->show(rect);
+    backBufferHolds = true;
+    frame.markShown();
   }
 };
 
@@ -98,7 +117,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     return nullptr;
   }
   SDL_GL_MakeCurrent(state->window, state->context);
-  if (!options.headless) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  if (!options.headless) {
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    state->subBuffer = SubBufferPresenter::forWindow(state->window);
+  }
   if (options.headless && !state->frame.fit(state->headlessPixels())) {
     SDL_GL_DeleteContext(state->context);
     SDL_DestroyWindow(state->window);
@@ -137,24 +159,28 @@ Size Window::sizeInPixels() const {
 }
 
 void Window::prepareFrame() {
-  // A real window's drawable changes size with the window, whenever the system resizes it.
-  if (!state_->headless) state_->frame.fit(sizeInPixels());
+  // A real window's drawable changes size with the window, whenever the system resizes it; a back buffer
+  // of a new size holds nothing.
+  if (state_->headless || state_->frame.pixels() == sizeInPixels()) return;
+  state_->frame.fit(sizeInPixels());
+  state_->backBufferHolds = false;
 }
 
 unsigned Window::framebuffer() const {
   return state_->frame.framebuffer();
 }
 
-void Window::present() {
+void Window::present(const std::optional<std::vector<Rect>>& drawn) {
   // A swap waits for the frame it shows; a headless frame is waited for here. Only flushed, the next
   // frames are binned while this one is drawn, and the software rasteriser takes a slot of its own for
   // each frame in flight. A slot holds the pictures it drew until it is used again: after a tour of the
   // screens, tens of megabytes of pictures long gone.
-  if (state_->headless)
+  if (state_->headless) {
     glFinish();
-  else
-    state_->show();
-  state_->frame.markShown();
+    state_->frame.markShown();
+  } else {
+    state_->show(drawn);
+  }
 }
 
 void Window::presentCleared(Color4F colour) {
@@ -163,6 +189,8 @@ void Window::presentCleared(Color4F colour) {
   glClearColor(colour.r, colour.g, colour.b, colour.a);
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(state_->window);
+  // Swapped, the back buffer holds nothing defined any more.
+  state_->backBufferHolds = false;
 }
 
 bool Window::keepsFrameContent() const {
@@ -231,7 +259,7 @@ WindowEvents Window::pollEvents(InputQueue& input) {
           result.enteredForeground = true;
         // Uncovered: what the window showed is lost, and a settled screen would draw no new frame.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !state_->headless && state_->frame.holdsFrame())
-          state_->show();
+          state_->show(std::nullopt);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         result.enteredBackground = true;

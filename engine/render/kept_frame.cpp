@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/render_types.h"
@@ -28,9 +30,6 @@ void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord);
 }
 )";
-
-// Position (x, y) and texture coordinate (s, t) of the corners, as one strip.
-constexpr GLfloat kCorners[] = {-1, -1, 0, 0, 1, -1, 1, 0, -1, 1, 0, 1, 1, 1, 1, 1};
 
 }  // namespace
 
@@ -71,7 +70,7 @@ bool KeptFrame::fit(Size pixels) {
   return complete && checkGlError("allocating the window's frame buffer");
 }
 
-void KeptFrame::copyToWindow() {
+void KeptFrame::copyToWindow(const std::vector<Rect>& rectangles) {
   if (!copy_) copy_ = GLProgram::createWithSource(kCopyVertex, kCopyFragment);
   if (!copy_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -83,15 +82,24 @@ void KeptFrame::copyToWindow() {
   if (const GLint sampler = copy_->uniformLocation("u_texture"); sampler >= 0) glUniform1i(sampler, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  // The corners come from memory: the renderer's buffers stay as it left them.
+  // Two triangles a rectangle, each corner its position in clip space and its texture coordinate; from
+  // memory, so that the renderer's buffers stay as it left them.
+  std::vector<GLfloat> corners;
+  for (const Rect& rect : rectangles) {
+    const float left = rect.minX() / pixels_.width, right = rect.maxX() / pixels_.width;
+    const float bottom = rect.minY() / pixels_.height, top = rect.maxY() / pixels_.height;
+    for (const auto& [s, t] :
+         {std::pair{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}})
+      corners.insert(corners.end(), {s * 2 - 1, t * 2 - 1, s, t});
+  }
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glDisableVertexAttribArray(kAttributeColor);
   glEnableVertexAttribArray(kAttributePosition);
   glEnableVertexAttribArray(kAttributeTexCoord);
   constexpr auto stride = static_cast<GLsizei>(4 * sizeof(GLfloat));
-  glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride, kCorners);
-  glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride, kCorners + 2);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride, corners.data());
+  glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride, corners.data() + 2);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 4));
   glEnable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   checkGlError("showing the window's frame");

@@ -6,9 +6,11 @@
 //   engine::KeptFrame frame;
 //   frame.fit({1920, 1080});              // reallocated, and empty, when the size differs
 //   ... draw into frame.framebuffer() ...
-//   frame.copyToWindow();                 // then swap
+//   frame.copyToWindow({{0, 0, 1920, 1080}});   // then swap
 //   frame.markShown();
 #pragma once
+
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -33,9 +35,9 @@ class KeptFrame final {
   // The buffer holds the last frame shown, so the next one need only draw what changed.
   bool holdsFrame() const { return holdsFrame_; }
   void markShown() { holdsFrame_ = true; }
-  // Copies the whole buffer, unblended, into the window's framebuffer (0) of the same size, leaving the
-  // buffer bound again afterwards.
-  void copyToWindow();
+  // Copies the rectangles (whole pixels from the bottom-left) of the buffer, unblended, into the window's
+  // framebuffer (0) of the same size, leaving the buffer bound again afterwards.
+  void copyToWindow(const std::vector<Rect>& rectangles);
   // Lets the GL objects go, as the destructor does: call it while their context is still current.
   void release();
 

@@ -113,7 +113,7 @@ void Renderer::drawFrame(Pending& pending) {
   std::optional<std::vector<Rect>> regions;
   if (frame_.content != FrameContent::Once) regions = changedRegions(pending);
   if (frame_.content != FrameContent::Kept) regions.reset();
-  lastFrameDrew_ = !regions || !regions->empty();
+  lastDrawn_ = regions;
   if (!regions) {
     clearFrame(whole);
     runQueue(pending, 0);

@@ -83,9 +83,10 @@ class Renderer final {
   uint64_t drawCallCount() const { return drawCalls_; }
   // Framebuffer pixels that frames cleared and drew since the process started; benchmarks take differences.
   uint64_t drawnPixelCount() const { return drawnPixels_; }
-  // The last frame drew something: one that changed nothing leaves the framebuffer as it was, and need not
-  // be shown again.
-  bool lastFrameDrew() const { return lastFrameDrew_; }
+  // Where the last frame drew, in whole pixels of its framebuffer from the bottom-left; nullopt for all of
+  // it, no rectangle when it changed nothing (the framebuffer is as it was, and need not be shown again).
+  const std::optional<std::vector<Rect>>& lastFrameDrawn() const { return lastDrawn_; }
+  bool lastFrameDrew() const { return !lastDrawn_ || !lastDrawn_->empty(); }
   // The next frame is drawn whole, and the textures the last one showed are let go: the director calls it
   // when a scene has gone.
   void forgetLastFrame() { damage_.forget(); }
@@ -191,7 +192,7 @@ class Renderer final {
   // The region a clipped pass of a frame redraws.
   std::optional<Rect> clip_;
   uint64_t drawnPixels_ = 0;
-  bool lastFrameDrew_ = true;
+  std::optional<std::vector<Rect>> lastDrawn_;
 
   // The mask in force while the queue runs; a group puts back the one it began with.
   ColorMask colorMask_;

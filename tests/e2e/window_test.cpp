@@ -3,6 +3,7 @@
 // the same pixels as frames drawn whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -38,12 +39,20 @@ std::map<std::string, std::vector<uint8_t>> headlessMoments(const std::vector<st
   return moments;
 }
 
-// Pixels that differ between two pictures of the same size.
-size_t differingPixels(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  size_t differing = 0;
-  for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
-    differing += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-  return differing;
+// How many pixels differ between two pictures of `width` pixels a row, and the box round them.
+std::string differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width) {
+  size_t count = 0;
+  int left = width, right = -1, top = -1, bottom = -1;
+  for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3) {
+    if (a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2]) continue;
+    ++count;
+    const int x = static_cast<int>(i / 3) % width, y = static_cast<int>(i / 3) / width;
+    left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+    if (top < 0) top = y;
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels differ, within x " + std::to_string(left) + ".." +
+         std::to_string(right) + ", y " + std::to_string(top) + ".." + std::to_string(bottom);
 }
 
 class WindowShows : public ::testing::TestWithParam<WindowSize> {};
@@ -70,7 +79,7 @@ TEST_P(WindowShows, EveryScreenAsTheHeadlessGameDoes) {
       shown = display.windowPixels(size.width, size.height);
     }
     ASSERT_EQ(shown.size(), wanted->second.size()) << "the window is not on the display";
-    EXPECT_EQ(differingPixels(shown, wanted->second), 0u);
+    EXPECT_EQ(differences(shown, wanted->second, size.width), "");
     ++compared;
   });
   e2e::walkEveryScreen(walk);

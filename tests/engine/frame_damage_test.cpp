@@ -134,9 +134,9 @@ class CountingView final : public View {
   Size sizeInPixels() const override { return window_.sizeInPixels(); }
   unsigned framebuffer() const override { return window_.framebuffer(); }
   bool keepsFrameContent() const override { return window_.keepsFrameContent(); }
-  void present() override {
+  void present(const std::optional<std::vector<Rect>>& drawn) override {
     ++presented;
-    window_.present();
+    window_.present(drawn);
   }
   int presented = 0;
 
