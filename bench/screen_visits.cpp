@@ -7,7 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "spelling/test_level_screen.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/tracing/tracing_driver.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ std::span<const ScreenMoment> screenMoments() {
   return moments;
 }
 
-bool visit(const ScreenVisit& screen) {
-  if (!sceneFactory(screen.route)) return false;
+void visit(const ScreenVisit& screen) {
   whichNumber = screen.item;
   if (screen.choose) screen.choose();
   engine::Director& director = engine::Director::instance();
@@ -96,7 +95,6 @@ bool visit(const ScreenVisit& screen) {
     director.runWithScene(sceneFactory(screen.route)());
   for (int i = 0; i < kFadeFrames + kSettleFrames; ++i) director.drawFrame(1.0 / 60);
   engine::Renderer::instance().finish();
-  return true;
 }
 
 void traceCapitalM() {
@@ -105,13 +103,12 @@ void traceCapitalM() {
     tracing::test::drag(tracing::test::strokeTouches(tracing::Kind::Capital, kLetterM, s, kMovesPerSegment));
 }
 
-bool reachMoment(const ScreenVisit& screen, int after, void (*lead)()) {
+void reachMoment(const ScreenVisit& screen, int after, void (*lead)()) {
   engine::TextureCache::instance().clear();
   engine::Random::instance().seed(1);
-  if (!visit(screen)) return false;
+  visit(screen);
   if (lead) lead();
   engine::Director& director = engine::Director::instance();
   for (int i = 0; i < after; ++i) director.drawFrame(1.0 / 60);
   engine::Renderer::instance().finish();
-  return true;
 }

@@ -30,11 +30,10 @@ std::span<const ScreenVisit> screenVisits();
 const ScreenVisit& screenNamed(std::string_view name);
 std::span<const ScreenMoment> screenMoments();
 
-// Goes to the screen as its buttons do (through the fade) and runs a few frames of it; false when the
-// screen is not built yet.
-bool visit(const ScreenVisit& screen);
+// Goes to the screen as its buttons do (through the fade) and runs a few frames of it.
+void visit(const ScreenVisit& screen);
 // Capital M traced stroke by stroke on its open screen, which then finishes.
 void traceCapitalM();
 // The screen visited afresh (no pictures cached, the same seed each time: the same bubbles drift in every
-// run), `lead` done and `after` frames run; false when the screen is not built yet.
-bool reachMoment(const ScreenVisit& screen, int after, void (*lead)() = nullptr);
+// run), `lead` done and `after` frames run.
+void reachMoment(const ScreenVisit& screen, int after, void (*lead)() = nullptr);

@@ -87,8 +87,6 @@ class Director final : public WindowMetrics {
   void replaceScene(Scene* scene, float fadeSeconds);
   // The scene on stage: the incoming one from the moment its fade starts.
   Scene* runningScene() const { return running_.get(); }
-  // The scene fading out, during a fade.
-  Scene* outgoingScene() const { return outgoing_.get(); }
   bool isInTransition() const { return fadeDuration_ > 0; }
   // A replacement asked for and not started yet.
   Scene* pendingScene() const { return pending_.get(); }

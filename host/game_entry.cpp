@@ -1,8 +1,8 @@
 // The game's entry for the host: its surface attributes, its bridge class path and its application object.
 #include "host/game_entry.h"
 
+#include "app/addresses.h"
 #include "app/app_delegate.h"
-#include "app/settings.h"
 
 namespace host {
 

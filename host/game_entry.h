@@ -1,6 +1,6 @@
 // The one place where the desktop host meets the game.
 //
-// makeGameEntry() is the seam: the drawing surface the game asks for, the class path its host bridge
+// makeGameEntry() is the seam: the drawing surface the game asks for, the class path its activity bridge
 // calls, and the application object that the host launches. It initialises the game's native side (a new
 // application object in the game's owner slot) and hands the host a handle that always reaches it.
 #pragma once

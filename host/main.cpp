@@ -15,8 +15,8 @@
 #include "engine/director.h"
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/platform/window.h"
+#include "host/activity_methods.h"
 #include "host/game_entry.h"
-#include "host/host_methods.h"
 #include "host/options.h"
 #include "host/resources.h"
 #include "host/run_loop.h"
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   engine::AudioPlayer::instance().setBackend(engine::makeSdlAudioBackend());
 
   host::Session session(*window);
-  host::installHostMethods(entry.hostClassPath, [&session] { session.requestExit(); });
+  host::installActivityMethods(entry.hostClassPath, [&session] { session.requestExit(); });
   entry.application->applicationDidFinishLaunching();
   if (options.automated())
     host::runCommands(session, *window, options.control ? std::cin : script, answers);

@@ -24,7 +24,6 @@ class Animation final : public Ref {
   }
   bool init(std::vector<std::string> frames, float delayPerFrame);
 
-  void addFrame(const std::string& file) { frames_.push_back(file); }
   const std::vector<std::string>& frames() const { return frames_; }
   float delayPerFrame() const { return delayPerFrame_; }
   double duration() const {

@@ -70,11 +70,9 @@ class EventDispatcher final {
 
   // Switches all dispatching off (events are dropped) and on again.
   void setEnabled(bool enabled) { enabled_ = enabled; }
-  bool isEnabled() const { return enabled_; }
   // Only listeners of nodes inside this subtree hear events; nullptr silences everyone. The director sets
   // its running scene here, and nullptr during a fade.
   void setInputRoot(Node* root) { inputRoot_ = root; }
-  Node* inputRoot() const { return inputRoot_; }
 
   // A touch at a view point (origin top-left); converted with the director's window size.
   void dispatchTouch(TouchPhase phase, int touchId, Vec2 viewPoint);

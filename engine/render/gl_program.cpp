@@ -146,12 +146,7 @@ void GLProgram::applyUniforms(const UniformValues& values) {
       ++applied;
       continue;
     }
-    if (const GLint location = uniformLocation(applied->first); location >= 0) {
-      if (std::holds_alternative<int>(applied->second))
-        glUniform1i(location, 0);
-      else
-        glUniform1f(location, 0);
-    }
+    if (const GLint location = uniformLocation(applied->first); location >= 0) glUniform1i(location, 0);
     applied = applied_.erase(applied);
   }
   for (const auto& [name, value] : values) {
@@ -160,11 +155,7 @@ void GLProgram::applyUniforms(const UniformValues& values) {
     if (current == value) continue;
     current = value;
     const GLint location = uniformLocation(name);
-    if (location < 0) continue;
-    if (const int* integer = std::get_if<int>(&value))
-      glUniform1i(location, *integer);
-    else
-      glUniform1f(location, std::get<float>(value));
+    if (location >= 0) glUniform1i(location, value);
   }
 }
 

@@ -12,7 +12,6 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <variant>
 
 #include "engine/base/ref.h"
 
@@ -20,7 +19,8 @@ namespace engine {
 
 enum VertexAttribute : unsigned { kAttributePosition = 0, kAttributeColor = 1, kAttributeTexCoord = 2 };
 
-using UniformValues = std::map<std::string, std::variant<int, float>>;
+// The game's shaders take only integer uniforms (samplers and switches).
+using UniformValues = std::map<std::string, int>;
 
 class GLProgram final : public Ref {
  public:
@@ -68,7 +68,6 @@ class ProgramState final : public Ref {
 
   GLProgram* program() const { return program_.get(); }
   void setUniformInt(const std::string& name, int value) { uniforms_[name] = value; }
-  void setUniformFloat(const std::string& name, float value) { uniforms_[name] = value; }
   // Same program and same uniform values: quads drawn with either may share one draw call.
   bool sameAs(const ProgramState& other) const;
   const UniformValues& uniforms() const { return uniforms_; }

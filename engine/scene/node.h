@@ -59,7 +59,6 @@ class Node : public Ref {
   float scaleY() const { return scaleY_; }
   void setScale(float scale) { setScale(scale, scale); }
   void setScale(float scaleX, float scaleY);
-  void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
   void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
 
   // Degrees, clockwise positive.

@@ -55,8 +55,6 @@ class Sprite : public Node {
 
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
-  bool isFlippedX() const { return flippedX_; }
-  bool isFlippedY() const { return flippedY_; }
 
   void draw(Renderer& renderer, const AffineTransform& transform) override;
 

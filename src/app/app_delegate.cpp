@@ -1,8 +1,8 @@
 // The application object, its owner slot and the launch sequence.
 #include "app/app_delegate.h"
 
-#include "app/game_state.h"
 #include "app/globals.h"
+#include "app/globals_json.h"
 #include "app/routes.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/store.h"

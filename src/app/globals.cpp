@@ -1,12 +1,35 @@
 // The one definition of every process-wide global, with its start value.
 #include "app/globals.h"
 
-int32_t whichNumber = 1;
-int32_t whichGame = 1;
-bool isSound = true;
-bool isMusic = true;
-int32_t randStartNo = 1;
-bool isWordMatching = false;
+namespace {
+
+constexpr int32_t kStartNumber = 1;
+constexpr int32_t kStartGame = kCapitalTracing;
+constexpr bool kStartSound = true;
+constexpr bool kStartMusic = true;
+constexpr int32_t kStartSequence = 1;
+constexpr bool kStartWordMatching = false;
+
+}  // namespace
+
+int32_t whichNumber = kStartNumber;
+int32_t whichGame = kStartGame;
+bool isSound = kStartSound;
+bool isMusic = kStartMusic;
+int32_t randStartNo = kStartSequence;
+bool isWordMatching = kStartWordMatching;
 std::string spTest;
 std::vector<std::string> spellingList;
 std::vector<int32_t> spellingLevelList;
+
+void resetGlobals() {
+  whichNumber = kStartNumber;
+  whichGame = kStartGame;
+  isSound = kStartSound;
+  isMusic = kStartMusic;
+  randStartNo = kStartSequence;
+  isWordMatching = kStartWordMatching;
+  spTest.clear();
+  spellingList.clear();
+  spellingLevelList.clear();
+}

@@ -23,6 +23,9 @@ extern std::string spTest;
 extern std::vector<std::string> spellingList;
 extern std::vector<int32_t> spellingLevelList;
 
+// Every global back to its start value, as at launch: a test's fixture starts from here.
+void resetGlobals();
+
 // The values of whichGame.
 enum Activity : int32_t {
   kCapitalTracing = 1,

@@ -32,10 +32,10 @@ constexpr float kFadeSeconds = 1.0f;
 
 struct RouteScene {
   Route route;
-  SceneFactory scene;  // nullptr: not built yet
+  SceneFactory scene;
 };
 
-// One line a screen, in the order of Route; a screen that lands puts its createScene on its line.
+// One line a screen, in the order of Route.
 constexpr RouteScene kRouteScenes[] = {
     {Route::SplashScreen, &SplashScreen::createScene},
     {Route::MainScreen, &MainScreen::createScene},

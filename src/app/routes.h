@@ -2,7 +2,6 @@
 //
 // A screen never includes another screen's header: it names its target by Route and calls goTo, which
 // builds the target's scene with its createScene and replaces the running scene through a 1.0 s fade.
-// A route whose screen is not built yet leads nowhere: goTo does nothing, as an unwired button.
 //   goTo(Route::AbcLevelScreen);
 #pragma once
 
@@ -38,7 +37,7 @@ enum class Route {
 
 using SceneFactory = engine::Scene* (*)();
 
-// The route's createScene; nullptr while its screen is not built, and for Route::None.
+// The route's createScene; nullptr for Route::None.
 SceneFactory sceneFactory(Route route);
-// Fades from the running scene to a new scene of the route's screen; nothing when it has none.
+// Fades from the running scene to a new scene of the route's screen; nothing for Route::None.
 void goTo(Route route);

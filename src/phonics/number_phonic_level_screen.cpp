@@ -10,7 +10,7 @@ namespace {
 constexpr FrameTable kTable{
     .background = "bg_level_num_phonics.jpg",
     .parent = Route::NumberLevelScreen,
-    .grid = {.pictureFormat = "phonicNumber_%d.png", .pictures = phonics::kNumberTiles}};
+    .grid = {.pictureFormat = "phonicNumber_%d.png", .pictures = phonics::kPhonicNumberTiles}};
 
 }  // namespace
 

@@ -127,9 +127,9 @@ inline constexpr std::array<NumberBoard, kNumbers> kNumberBoards{{
 }};
 
 // The number chooser's tiles, in design coordinates: three uneven rows of three; tile n - 1 for number n.
-inline constexpr engine::Vec2 kNumberTiles[kNumbers] = {{234, 643}, {518, 640}, {819, 647},
-                                                        {119, 388}, {484, 388}, {921, 400},
-                                                        {217, 123}, {527, 139}, {816, 141}};
+inline constexpr engine::Vec2 kPhonicNumberTiles[kNumbers] = {{234, 643}, {518, 640}, {819, 647},
+                                                              {119, 388}, {484, 388}, {921, 400},
+                                                              {217, 123}, {527, 139}, {816, 141}};
 
 // The buttons beside a board, in design coordinates: previous halfway up the left edge; next halfway up the
 // right, on the letter board this far from the window's right edge, on the number board at a fixed x.

@@ -1,7 +1,7 @@
 // The exit pop-up: yes leaves through the host, no removes the pop-up and wakes the menu below.
 #include "shell/exit_screen.h"
 
-#include "app/bridge_class.h"
+#include "app/activity_calls.h"
 #include "engine/action/instant_actions.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/feedback.h"

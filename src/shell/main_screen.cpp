@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "app/bridge_class.h"
+#include "app/activity_calls.h"
+#include "app/addresses.h"
 #include "app/globals.h"
-#include "app/settings.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/random.h"

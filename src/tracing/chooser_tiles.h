@@ -11,7 +11,7 @@ inline constexpr const char* kSmallTileFormat = "small_%d.png";
 inline constexpr const char* kNumberTileFormat = "machNumber_%d.png";
 
 // Four rows of five from the top, each slightly uneven; tile n - 1 for number n. Design points.
-inline constexpr engine::Vec2 kNumberTiles[20] = {
+inline constexpr engine::Vec2 kTracingNumberTiles[20] = {
     {115, 652},    {311, 653},       {508, 646},    {704, 645}, {900.5f, 654},  // 1-5
     {126.5f, 472}, {321.5f, 472},    {516, 470},    {710, 469}, {904.5f, 478},  // 6-10
     {126, 297},    {320.5f, 297.5f}, {515, 300},    {710, 300}, {904.5f, 307},  // 11-15

@@ -11,7 +11,7 @@ constexpr FrameTable kTable{.background = "bg_number_level.jpg",
                             .backZOrder = 1,
                             .parent = Route::NumberLevelScreen,
                             .grid = {.pictureFormat = tracing::kNumberTileFormat,
-                                     .pictures = tracing::kNumberTiles,
+                                     .pictures = tracing::kTracingNumberTiles,
                                      .pulse = TapPulse::Picture}};
 
 }  // namespace

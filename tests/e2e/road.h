@@ -1,5 +1,7 @@
-// A walk through the game on the real binary, for the end-to-end tests: steps frames and keeps every event,
-// finds nodes by their picture, taps them, traces strokes and drags between nodes as a finger does.
+// A road is one walk through the game as a child goes it: the real binary from its launch, screen after
+// screen, driven over the automation protocol. The end-to-end tests are roads: each steps frames and keeps
+// every event, finds nodes by their picture, taps them, traces strokes and drags between nodes as a finger
+// does, and checks the screens and events that come.
 //
 //   e2e::Road road;
 //   road.reachMenu();
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/finger.h"
 #include "e2e/plumvale_process.h"
 #include "tracing/stroke_paths.h"
 
@@ -23,12 +26,6 @@ namespace e2e {
 
 using nlohmann::json;
 
-// The whole frames of the splash (3.0 s) and of a fade (1.0 s), and a little more.
-constexpr int kSplashAndFade = 4 * 60 + 2;
-constexpr int kFade = 60 + 2;
-// A finger's pace along a stroke: design units between two touch moves, and moves within one frame.
-constexpr double kTraceStep = 4;
-constexpr int kMovesPerFrame = 3;
 // A drag's pace: window points between two touch moves.
 constexpr double kDragStep = 8;
 
@@ -122,27 +119,14 @@ class Road {
     const json box = tree()["box"];
     return {box[0].get<double>(), box[1].get<double>(), box[2].get<double>() / 1024};
   }
-  // Down at the stroke's first point, moves every few design units along it, up at its last point. The
-  // screen was made for a 1024 x 768 window, so design and screen points agree but for y, which grows
-  // downwards in the window; `shown` says where the screen is shown.
+  // Traces the stroke at a finger's pace. The screen was made for a 1024 x 768 window, so design and screen
+  // points agree but for y, which grows downwards in the window; `shown` says where the screen is shown.
   void traceStroke(tracing::StrokePath stroke, Shown shown = {}) {
     const auto at = [shown](double x, double y) {
       return std::to_string(shown.left + x * shown.scale) + " " +
              std::to_string(shown.top + (768 - y) * shown.scale);
     };
-    game_.command("down " + at(stroke[0].x, stroke[0].y));
-    int moves = 0;
-    for (size_t i = 1; i < stroke.size(); ++i) {
-      const double dx = stroke[i].x - stroke[i - 1].x;
-      const double dy = stroke[i].y - stroke[i - 1].y;
-      const int steps = std::max(1, static_cast<int>(std::hypot(dx, dy) / kTraceStep));
-      for (int k = 1; k <= steps; ++k) {
-        game_.command("move " + at(stroke[i - 1].x + dx * k / steps, stroke[i - 1].y + dy * k / steps));
-        if (++moves % kMovesPerFrame == 0) step(1);
-      }
-    }
-    game_.command("up " + at(stroke.back().x, stroke.back().y));
-    step(1);
+    drawStroke(game_, stroke, at, [this] { step(1); });
   }
 
   json backInto() {

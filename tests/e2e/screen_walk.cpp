@@ -1,10 +1,9 @@
 // The walk through every screen: its taps, back keys and traced strokes, and the road it takes.
 #include "e2e/screen_walk.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <vector>
+
+#include "e2e/finger.h"
 
 namespace e2e {
 namespace {
@@ -12,15 +11,10 @@ namespace {
 using nlohmann::json;
 using tracing::Kind;
 
-constexpr int kSplashAndFade = 4 * 60 + 2;
-constexpr int kFade = 60 + 2;
 // From the last segment to the finish fully shown: its second's pause and the reward's fade in.
 constexpr int kFinishShown = 90;
 // The matching cards and the phonics pictures pop in after their board comes.
 constexpr int kPopIn = 120;
-// A finger's pace along a stroke: design units between two moves, and moves within one frame.
-constexpr double kTraceStep = 4;
-constexpr int kMovesPerFrame = 3;
 
 std::optional<json> find(const json& node, const std::string& texture) {
   if (node.value("texture", "") == texture) return node;
@@ -99,20 +93,9 @@ std::string ScreenWalk::windowPoint(Kind kind, double x, double y) const {
 }
 
 void ScreenWalk::traceStroke(Kind kind, tracing::StrokePath stroke) {
-  game_.command("down " + windowPoint(kind, stroke[0].x, stroke[0].y));
-  int moves = 0;
-  for (size_t i = 1; i < stroke.size(); ++i) {
-    const double dx = stroke[i].x - stroke[i - 1].x;
-    const double dy = stroke[i].y - stroke[i - 1].y;
-    const int steps = std::max(1, static_cast<int>(std::hypot(dx, dy) / kTraceStep));
-    for (int k = 1; k <= steps; ++k) {
-      game_.command("move " +
-                    windowPoint(kind, stroke[i - 1].x + dx * k / steps, stroke[i - 1].y + dy * k / steps));
-      if (++moves % kMovesPerFrame == 0) step(1);
-    }
-  }
-  game_.command("up " + windowPoint(kind, stroke.back().x, stroke.back().y));
-  step(1);
+  drawStroke(
+      game_, stroke, [this, kind](double x, double y) { return windowPoint(kind, x, y); },
+      [this] { step(1); });
 }
 
 void walkEveryScreen(ScreenWalk& walk) {

@@ -15,7 +15,7 @@
 #include "engine/platform/sdl_audio_backend.h"
 #include "engine/render/image.h"
 #include "engine/scene/particle_system.h"
-#include "game/asset_names.h"
+#include "game/support/asset_names.h"
 #include "support/gl_context.h"
 #include "toolkit/picture_density.h"
 

@@ -40,10 +40,10 @@
 #include "phonics/phonics_boards.h"
 #include "sequence/sequence_rules.h"
 #include "spelling/spelling_lists.h"
-#include "tests/game/screen_cases.h"
-#include "tests/game/shell_fixture.h"
-#include "tests/game/tap_targets.h"
-#include "tests/game/tracing_driver.h"
+#include "tests/game/support/screen_cases.h"
+#include "tests/game/support/shell_fixture.h"
+#include "tests/game/support/tap_targets.h"
+#include "tests/game/tracing/tracing_driver.h"
 #include "toolkit/picture_density.h"
 #include "toolkit/pixel_collision.h"
 #include "tracing/stroke_tables.h"
@@ -339,14 +339,9 @@ class DamagedAssets : public shell_test::ShellTest, public ::testing::WithParamI
     fs::remove_all(storeFolder_);
     engine::Store::instance().open(storeFolder_);
     // The globals as at launch: a finish moves some of them on (the train's next block).
+    resetGlobals();
     whichGame = c.screen.whichGame;
     whichNumber = c.screen.whichNumber;
-    isSound = isMusic = true;
-    randStartNo = 1;
-    isWordMatching = false;
-    spTest.clear();
-    spellingList.clear();
-    spellingLevelList.clear();
     opened_.take();
     engine::takeWarnings();
 

@@ -12,8 +12,8 @@
 #include "engine/director.h"
 #include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
-#include "tests/game/screen_cases.h"
-#include "tests/game/shell_fixture.h"
+#include "tests/game/support/screen_cases.h"
+#include "tests/game/support/shell_fixture.h"
 #include "toolkit/picture_density.h"
 
 namespace {

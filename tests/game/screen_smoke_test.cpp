@@ -22,9 +22,9 @@
 #include "engine/base/store.h"
 #include "engine/director.h"
 #include "engine/render/image.h"
-#include "tests/game/screen_cases.h"
-#include "tests/game/shell_fixture.h"
-#include "tests/game/tap_targets.h"
+#include "tests/game/support/screen_cases.h"
+#include "tests/game/support/shell_fixture.h"
+#include "tests/game/support/tap_targets.h"
 #include "toolkit/screen_frame.h"
 
 namespace {
@@ -169,12 +169,9 @@ class ScreenTargets : public tap_targets::TapTest, public ::testing::WithParamIn
     engine::Random::instance().seed(kProbeSeed);
     std::filesystem::remove_all(storeFolder_);
     engine::Store::instance().open(storeFolder_);
+    resetGlobals();
     whichGame = screen.whichGame;
     whichNumber = screen.whichNumber;
-    isSound = isMusic = true;
-    randStartNo = 1;
-    isWordMatching = false;
-    spTest.clear();
     engine::Director::instance().runWithScene(screen.scene());
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) runFrames(1, kSettleFrame);
     engine::takeWarnings();

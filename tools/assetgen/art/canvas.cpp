@@ -19,6 +19,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "art/png_file.h"
 #include "art/straight_alpha.h"
 
 namespace assetgen::art {
@@ -163,10 +164,11 @@ Canvas::~Canvas() {
 }
 
 void Canvas::savePng(const std::filesystem::path& file) const {
-  cairo_surface_flush(surface_);
-  if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  writePng(*this, {0, 0, width_, height_}, file);
+}
+
+void Canvas::savePng(const std::filesystem::path& file, UnitBox box) const {
+  writePng(*this, box, file);
 }
 
 void Canvas::saveSvg() {

@@ -93,6 +93,14 @@ class DrawingDensity final {
   double previous_;
 };
 
+// A rectangle of a canvas in units (its pixels at 1x), origin top-left.
+struct UnitBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 class Canvas final {
  public:
   // width × height units, at the thread's drawing density.
@@ -125,7 +133,9 @@ class Canvas final {
     return surface_;
   }
 
+  // Writes the canvas, or only the box of it, as PNG.
   void savePng(const std::filesystem::path& file) const;
+  void savePng(const std::filesystem::path& file, UnitBox box) const;
   void saveJpeg(const std::filesystem::path& file, int quality = 85) const;
   void saveSvg();
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "generator.h"
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 
 namespace assetgen::pictures {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "emoji/sticker.h"
 #include "generator.h"
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 #include "shell/menu_layouts.h"
 #include "toolkit/file_names.h"
 

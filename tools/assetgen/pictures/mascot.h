@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 
 namespace assetgen::pictures {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 
 namespace assetgen::pictures {
 

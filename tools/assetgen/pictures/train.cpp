@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "generator.h"
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 
 namespace assetgen::pictures {
 namespace {

@@ -1,23 +1,17 @@
 // The tiles of the tracing choosers: capital and small letters, and the numbers 1 to 20, which the
 // matching and sequence games use as their cards too.
-#include <array>
 #include <string>
 
 #include "generator.h"
-#include "pictures/kit.h"
+#include "pictures/building_blocks.h"
 #include "toolkit/file_names.h"
 #include "tracing/chooser_tiles.h"
-#include "tracing/png_file.h"
 
 namespace assetgen::tracing_art {
 
 namespace {
 
 namespace palette = art::palette;
-
-// Neighbouring tiles differ in colour, so the grid reads as separate buttons.
-constexpr std::array kTileColours{palette::red,    palette::orange, palette::green, palette::blue,
-                                  palette::purple, palette::pink,   palette::teal};
 
 // The letter chooser's rows are 109 design units apart at the closest, the number chooser's 175; the
 // sequence game's wagons are 170 apart. Each tile leaves a margin in its slot. Number 1 stands 60 design
@@ -30,16 +24,16 @@ void writeTile(const std::string& text, int index, int side, const std::filesyst
   art::Canvas c(side, side);
   const double inset = 2;
   pictures::cardButton(c, inset, inset, side - 2 * inset, side - 2 * inset, side * 0.2,
-                       kTileColours[static_cast<size_t>(index) % kTileColours.size()]);
+                       pictures::kTileColours[static_cast<size_t>(index) % pictures::kTileColours.size()]);
   // The card's face is the part above its rim; the glyph sits in the middle of it. Letters of one set share
   // their font size (the face's height decides it), so small letters keep their natural heights.
   const double face = side - 2 * inset - std::min(10.0, side * 0.07);
   pictures::label(c, text, side / 2.0, inset + face / 2, side * 0.74, face * 0.84, palette::white,
                   art::VerticalCentre::Ink);
-  savePng(c, file);
+  c.savePng(file);
 }
 
-void writeLetterTiles(bool capital, const std::filesystem::path& dir) {
+void writeTracingLetterTiles(bool capital, const std::filesystem::path& dir) {
   for (int letter = 1; letter <= 26; ++letter) {
     const char glyph = static_cast<char>((capital ? 'A' : 'a') + letter - 1);
     const char* format = capital ? tracing::kCapitalTileFormat : tracing::kSmallTileFormat;
@@ -47,7 +41,7 @@ void writeLetterTiles(bool capital, const std::filesystem::path& dir) {
   }
 }
 
-void writeNumberTiles(const std::filesystem::path& dir) {
+void writeTracingNumberTiles(const std::filesystem::path& dir) {
   for (int number = 1; number <= 20; ++number) {
     writeTile(std::to_string(number), number - 1, kNumberTile,
               dir / fileName(tracing::kNumberTileFormat, number));
@@ -55,9 +49,10 @@ void writeNumberTiles(const std::filesystem::path& dir) {
 }
 
 const Registration kCapitalTiles{"tracing: capital tiles",
-                                 [](const auto& dir) { writeLetterTiles(true, dir); }};
-const Registration kSmallTiles{"tracing: small tiles", [](const auto& dir) { writeLetterTiles(false, dir); }};
-const Registration kNumberTiles{"tracing: number tiles", writeNumberTiles};
+                                 [](const auto& dir) { writeTracingLetterTiles(true, dir); }};
+const Registration kSmallTiles{"tracing: small tiles",
+                               [](const auto& dir) { writeTracingLetterTiles(false, dir); }};
+const Registration kTracingNumberTiles{"tracing: number tiles", writeTracingNumberTiles};
 
 }  // namespace
 

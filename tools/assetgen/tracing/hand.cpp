@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "art/canvas.h"
 #include "generator.h"
-#include "tracing/png_file.h"
 
 namespace assetgen::tracing_art {
 
@@ -82,7 +82,7 @@ void drawHand(art::Canvas& c) {
 void writeHand(const std::filesystem::path& dir) {
   art::Canvas c(kSide, kSide);
   drawHand(c);
-  savePng(c, dir / "hand.png");
+  c.savePng(dir / "hand.png");
 }
 
 const Registration kHand{"tracing: hand", writeHand};

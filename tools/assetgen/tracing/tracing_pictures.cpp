@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "art/png_file.h"
 #include "generator.h"
 #include "tracing/picture_offsets.h"
-#include "tracing/png_file.h"
 #include "tracing/stroke_art.h"
 #include "tracing/tracing_files.h"
 
@@ -33,14 +33,14 @@ void saveTrimmed(const ItemArt& art, const std::string& file, const std::filesys
                  tracing::PictureOffsets& offsets, Draw draw) {
   art::Canvas drawn(art.frame().width, art.frame().height);
   draw(drawn);
-  const UnitBox box = [&] {
-    if (drawn.density() == 1) return inkBox(drawn, kTrimMargin);
+  const art::UnitBox box = [&] {
+    if (drawn.density() == 1) return art::inkBox(drawn, kTrimMargin);
     const art::DrawingDensity oneX(1);
     art::Canvas plain(drawn.width(), drawn.height());
     draw(plain);
-    return inkBox(plain, kTrimMargin);
+    return art::inkBox(plain, kTrimMargin);
   }();
-  savePng(drawn, box, dir / file);
+  drawn.savePng(dir / file, box);
   offsets.pictures[file] = {box.left, box.top};
 }
 
@@ -50,7 +50,7 @@ void writeItem(tracing::Kind kind, int item, const std::filesystem::path& dir) {
   {
     auto c = canvas();
     art.drawOutline(c);
-    savePng(c, dir / tracing::outlineFile(kind, item));
+    c.savePng(dir / tracing::outlineFile(kind, item));
   }
   tracing::PictureOffsets offsets;
   offsets.canvasWidth = art.frame().width;
