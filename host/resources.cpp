@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "toolkit/asset_files.h"
+
 namespace host {
 
 namespace {
@@ -14,10 +16,10 @@ namespace fs = std::filesystem;
 // tells ink from paper with them). The game refuses to start without one of them; any other file that is
 // missing or damaged leaves a gap where it would show or sound, and one warning.
 constexpr const char* kEssentialFiles[] = {
-    "btn_play.png",
-    "aachenb.ttf",
-    "SolidColorShader.vsh",
-    "SolidColorShader.fsh",
+    asset::kBtnPlay,
+    asset::kAachenb,
+    asset::kSolidColorShaderVsh,
+    asset::kSolidColorShaderFsh,
 };
 
 std::string looked(const std::vector<std::string>& folders) {

@@ -17,6 +17,7 @@
 #include "engine/director.h"
 #include "engine/platform/view.h"
 #include "engine/platform/window.h"
+#include "toolkit/asset_files.h"
 
 class AppDelegate final : public engine::Application {
  public:
@@ -26,7 +27,7 @@ class AppDelegate final : public engine::Application {
   static constexpr const char* kViewTitle = "Plumvale";
   static constexpr engine::SurfaceAttributes kSurfaceAttributes{8, 8, 8, 8, 24, 8, 0};
   static constexpr double kFrameInterval = 1.0 / 60;
-  static constexpr const char* kMusicFile = "bgm.mp3";
+  static constexpr const char* kMusicFile = asset::kBgm;
   static constexpr float kMusicOnVolume = 0.2f;
 
   // A new object in the owner slot; the previous one is destroyed.

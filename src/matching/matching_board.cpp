@@ -6,6 +6,7 @@
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
 #include "shell/level_complite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 
@@ -50,7 +51,7 @@ void MatchingBoard::placeBoards(int slot) {
   const float overshootSeconds = kPopInStepSeconds * static_cast<float>(slot);
   for (auto* boards : {&leftBoards_, &rightBoards_}) {
     const float x = boards == &leftBoards_ ? kLeftX : kRightX;
-    engine::Sprite* board = createSprite(this, "m_bord.png", layoutPoint(x, kSlotY[i]), kOpenTag, 0);
+    engine::Sprite* board = createSprite(this, asset::kMBord, layoutPoint(x, kSlotY[i]), kOpenTag, 0);
     board->setScale(0);
     board->runAction(
         engine::Sequence::create({engine::DelayTime::create(kPopInDelay),
@@ -83,7 +84,7 @@ void MatchingBoard::startLine(int slot) {
   selectedIndex_ = slot;
   selectedItem_ = leftItems_[i];
   TapSound();
-  engine::Sprite* line = createSprite(this, "line.png", leftBoards_[i]->position(), 0, kLineZOrder);
+  engine::Sprite* line = createSprite(this, asset::kLine, leftBoards_[i]->position(), 0, kLineZOrder);
   line->setAnchorPoint({0.5f, 1.0f});
   // As thick beside the boards at every window size; its length follows the finger.
   line->setScale(baseScale(), 0);
@@ -115,7 +116,7 @@ void MatchingBoard::connect(int slot) {
   lines_.pop_back();
   dropLines();
   ++matchedCount_;
-  AddParticle(this, "connectPartical.plist", partner->position(), false, true, 0);
+  AddParticle(this, asset::kConnectPartical, partner->position(), false, true, 0);
   TapSound();
   if (matchedCount_ == matching::kSlots)
     scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");

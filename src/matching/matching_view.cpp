@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -13,9 +14,9 @@
 namespace {
 
 constexpr FrameTable kLetterBoard{
-    .background = "bg_alphabet.jpg", .backZOrder = 100, .parent = Route::AbcLevelScreen};
+    .background = asset::kBgAlphabet, .backZOrder = 100, .parent = Route::AbcLevelScreen};
 constexpr FrameTable kNumberBoard{
-    .background = "bg_alphabet.jpg", .backZOrder = 100, .parent = Route::NumberLevelScreen};
+    .background = asset::kBgAlphabet, .backZOrder = 100, .parent = Route::NumberLevelScreen};
 
 // What each game shows and says; "%d" is the item number.
 struct GameArt {
@@ -26,9 +27,9 @@ struct GameArt {
   bool word;
   const char* voice;
 };
-constexpr GameArt kSmallLetters{"capital_%d.png", 1, "small_%d.png", false, "sound_1_%d.mp3"};
-constexpr GameArt kPictureWords{"capital_%d.png", 1, "img_%d.png", true, "sound_1_%d.mp3"};
-constexpr GameArt kNumbers{"phonics_num_%d.png", 0.9f, "obj_%d.png", false, "n_%d.mp3"};
+constexpr GameArt kSmallLetters{asset::kCapitalFormat, 1, asset::kSmallFormat, false, asset::kSound1Format};
+constexpr GameArt kPictureWords{asset::kCapitalFormat, 1, asset::kImgFormat, true, asset::kSound1Format};
+constexpr GameArt kNumbers{asset::kPhonicsNumFormat, 0.9f, asset::kObjFormat, false, asset::kNFormat};
 
 const GameArt& artOf(matching::Game game) {
   switch (game) {
@@ -85,7 +86,7 @@ void MatchingView::placeRightPiece(int slot) {
   const engine::Size room = board->contentSize();
   piece->setAnchorPoint({0.5f, 1.0f});
   piece->setPosition(room.width / 2, room.height - kPictureTopGap);
-  createLabel(board, std::string(matching::pictureWord(number)), "aachenb.ttf", room.width / 2, kWordY,
+  createLabel(board, std::string(matching::pictureWord(number)), asset::kAachenb, room.width / 2, kWordY,
               kWordSize, kWordColour, 0);
   piece->setScale(fitScale(piece->contentSize(), {kPictureMaxWidth, kPictureMaxHeight}));
 }

@@ -7,13 +7,14 @@
 #include "app/globals.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 
 namespace {
 
 constexpr FrameTable kTable{
-    .background = "bg_alphabet.jpg", .backZOrder = 100, .parent = Route::TestLevelScreen};
+    .background = asset::kBgAlphabet, .backZOrder = 100, .parent = Route::TestLevelScreen};
 
 constexpr float kWordSize = 50;
 constexpr engine::Color3B kWordColour{255, 94, 8};
@@ -52,7 +53,7 @@ void MatchingWord::placeLeftPiece(int slot) {
   const engine::Vec2 centre = centreOf(*board);
   const std::string& word = spellingList[static_cast<size_t>(leftItems()[i])];
   engine::Label* label =
-      createLabel(board, word, "aachenb.ttf", centre.x, centre.y, kWordSize, kWordColour, 0);
+      createLabel(board, word, asset::kAachenb, centre.x, centre.y, kWordSize, kWordColour, 0);
   const float room = board->contentSize().width - kWordMargin;
   const float width = label->contentSize().width;
   if (width > room) label->setScale(room / width);
@@ -63,8 +64,8 @@ void MatchingWord::placeRightPiece(int slot) {
   const auto i = static_cast<size_t>(slot);
   engine::Sprite* board = rightBoard(slot);
   const int number = rightItems()[i] + 1;
-  engine::Sprite* picture =
-      createSprite(board, fileName("%s_%d.png", spTest.c_str(), number), centreOf(*board), 0, 0);
+  engine::Sprite* picture = createSprite(
+      board, fileName(asset::kCategoryPictureFormat, spTest.c_str(), number), centreOf(*board), 0, 0);
   picture->setScale(fitScale(picture->contentSize(), {kPictureMaxWidth, kPictureMaxHeight}));
   rightPictures_[i] = picture;
 }

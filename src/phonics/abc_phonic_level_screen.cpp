@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "engine/scene/layer.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/letter_grid.h"
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 constexpr FrameTable kTable{
     .backZOrder = 1,
     .parent = Route::AbcLevelScreen,
-    .grid = {.pictureFormat = "p_level_alpha_%d.png", .pictures = kLetterGrid, .pulse = TapPulse::Picture}};
+    .grid = {
+        .pictureFormat = asset::kPLevelAlphaFormat, .pictures = kLetterGrid, .pulse = TapPulse::Picture}};
 
 // Under the drifting particles.
 constexpr int kGroundZOrder = -1;

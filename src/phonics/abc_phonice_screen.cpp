@@ -4,6 +4,7 @@
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -13,11 +14,11 @@ namespace {
 constexpr int kButtonZOrder = 10;
 
 constexpr BoardTable kTable{
-    .frame = {.background = "bg_phonics_game_screen.jpg",
+    .frame = {.background = asset::kBgPhonicsGameScreen,
               .backZOrder = kButtonZOrder,
               .parent = Route::AbcPhonicLevelScreen},
     .items = phonics::kLetters,
-    .voice = "sound_1_%d.mp3",
+    .voice = asset::kSound1Format,
     .self = Route::AbcPhoniceScreen,
     .nextAt =
         [] {
@@ -100,14 +101,15 @@ AbcPhoniceScreen::AbcPhoniceScreen() : PhonicsBoardScreen(kTable) {}
 void AbcPhoniceScreen::placeItem(engine::Sprite* board) {
   const int letter = item();
   const phonics::LetterBoard& layout = phonics::kLetterBoards[static_cast<size_t>(letter - 1)];
-  title_ = createSprite(board, fileName("phonice_%d.png", letter), layout.title, 0, 0);
+  title_ = createSprite(board, fileName(asset::kPhoniceFormat, letter), layout.title, 0, 0);
   popInElastically(title_);
   for (size_t i = 0; i < words_.size(); ++i) {
     const int k = static_cast<int>(i + 1);
     const float delay = kPairDelay * static_cast<float>(i);
-    words_[i] = createSprite(board, fileName("phonice_name_%d_%d.png", letter, k), layout.words[i], 0, 0);
+    words_[i] = createSprite(board, fileName(asset::kPhoniceNameFormat, letter, k), layout.words[i], 0, 0);
     popIn(words_[i], delay, kItemStepSeconds);
-    pictures_[i] = createSprite(board, fileName("phonice_%d_%d.png", letter, k), layout.pictures[i], 0, 0);
+    pictures_[i] =
+        createSprite(board, fileName(asset::kPhonicePictureFormat, letter, k), layout.pictures[i], 0, 0);
     popIn(pictures_[i], delay, kItemStepSeconds);
     jumpNowAndThen(pictures_[i]);
   }

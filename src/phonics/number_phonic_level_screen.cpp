@@ -3,14 +3,15 @@
 
 #include "app/globals.h"
 #include "phonics/phonics_boards.h"
+#include "toolkit/asset_files.h"
 
 namespace {
 
 // A touched tile only clicks; it does not pulse.
 constexpr FrameTable kTable{
-    .background = "bg_level_num_phonics.jpg",
+    .background = asset::kBgLevelNumPhonics,
     .parent = Route::NumberLevelScreen,
-    .grid = {.pictureFormat = "phonicNumber_%d.png", .pictures = phonics::kPhonicNumberTiles}};
+    .grid = {.pictureFormat = asset::kPhonicNumberFormat, .pictures = phonics::kPhonicNumberTiles}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "engine/scene/sprite.h"
 #include "phonics/phonics_boards.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 
@@ -13,12 +14,12 @@ constexpr int kItemZOrder = 10;
 constexpr float kPopInStepSeconds = 0.3f;
 
 constexpr BoardTable kTable{
-    .frame = {.background = "bg_alphabet.jpg",
+    .frame = {.background = asset::kBgAlphabet,
               .particles = false,
               .backZOrder = kButtonZOrder,
               .parent = Route::NumberPhonicLevelScreen},
     .items = phonics::kNumbers,
-    .voice = "n_%d.mp3",
+    .voice = asset::kNFormat,
     .self = Route::NumberPhoniceScreen,
     .nextAt = [] { return layoutPoint(phonics::kNumberNextAt.x, phonics::kNumberNextAt.y); },
 };
@@ -38,8 +39,8 @@ NumberPhoniceScreen::NumberPhoniceScreen() : PhonicsBoardScreen(kTable) {}
 void NumberPhoniceScreen::placeItem(engine::Sprite* board) {
   const int number = item();
   const phonics::NumberBoard& layout = phonics::kNumberBoards[static_cast<size_t>(number - 1)];
-  picture_ = createSprite(board, fileName("phonics_img_%d.png", number), layout.picture, 0, kItemZOrder);
-  word_ = createSprite(board, fileName("phonics_name_%d.png", number), layout.word, 0, kItemZOrder);
-  numeral_ = createSprite(board, fileName("phonics_num_%d.png", number), layout.numeral, 0, kItemZOrder);
+  picture_ = createSprite(board, fileName(asset::kPhonicsImgFormat, number), layout.picture, 0, kItemZOrder);
+  word_ = createSprite(board, fileName(asset::kPhonicsNameFormat, number), layout.word, 0, kItemZOrder);
+  numeral_ = createSprite(board, fileName(asset::kPhonicsNumFormat, number), layout.numeral, 0, kItemZOrder);
   for (engine::Sprite* shown : {picture_, word_, numeral_}) popIn(shown, 0, kPopInStepSeconds);
 }

@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
 #include "phonics/phonics_boards.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -20,11 +21,11 @@ void PhonicsBoardScreen::placeContent() {
   shown_ = item_ >= 1 && item_ <= table_.items;
   if (shown_) PlaySfx(fileName(table_.voice, item_));
   // The board only carries the layout: its own picture is never seen, its children are.
-  board_ = placeOnScreen(this, "phonics_bord.png", kCanvasCentre);
+  board_ = placeOnScreen(this, asset::kPhonicsBord, kCanvasCentre);
   board_->setOpacity(0);
   const int buttons = table_.frame.backZOrder;
-  previous_ = placeOnScreen(this, "btn_back.png", phonics::kPreviousAt, buttons);
-  next_ = createSprite(this, "btn_next.png", table_.nextAt(), 0, buttons);
+  previous_ = placeOnScreen(this, asset::kBtnBack, phonics::kPreviousAt, buttons);
+  next_ = createSprite(this, asset::kBtnNext, table_.nextAt(), 0, buttons);
   next_->setScale(baseScale());
   if (shown_) placeItem(board_);
 }

@@ -9,6 +9,7 @@
 #include "engine/base/store.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr FrameTable frameFor(Route parent) {
-  return {.background = "sequence_game_bg.jpg", .particles = false, .backZOrder = 100, .parent = parent};
+  return {.background = asset::kSequenceGameBg, .particles = false, .backZOrder = 100, .parent = parent};
 }
 constexpr FrameTable kLetterFrame = frameFor(sequence::kLetterTrain.parent);
 constexpr FrameTable kNumberFrame = frameFor(sequence::kNumberTrain.parent);
@@ -41,8 +42,8 @@ struct WheelRow {
   std::span<const float> xs;
 };
 constexpr WheelRow kWheelRows[] = {
-    {"wheel_1.png", -2304, 20.5f, kEngineWheelsX},
-    {"wheel_2.png", -2730, 14.5f, kWagonWheelsX},
+    {asset::kWheel1, -2304, 20.5f, kEngineWheelsX},
+    {asset::kWheel2, -2730, 14.5f, kWagonWheelsX},
 };
 constexpr engine::Vec2 kPlatforms[] = {{135, 21}, {242, 21}};
 constexpr engine::Vec2 kWagons[] = {{442.5f, 16}, {612.5f, 16}, {782.5f, 16}, {953.5f, 16}};
@@ -85,7 +86,7 @@ SequenceGame::SequenceGame()
     : ScreenFrame(frameOf(sequence::variantFor(whichGame))), variant_(sequence::variantFor(whichGame)) {}
 
 void SequenceGame::placeContent() {
-  placeOnScreen(this, "train_pata.png", kTrackAt);
+  placeOnScreen(this, asset::kTrainPata, kTrackAt);
   placeTrain();
   placeTrainCards();
   placeChoiceCards();
@@ -97,16 +98,16 @@ void SequenceGame::placeContent() {
 }
 
 void SequenceGame::placeTrain() {
-  train_ = placeOnScreen(this, "train.png", kTrainAt);
+  train_ = placeOnScreen(this, asset::kTrain, kTrainAt);
   driveIn();
-  AddParticle(train_, "trainSmak.plist", kSmokeAt, false, false, 0);
-  PlaySfx("train_horn.mp3");
+  AddParticle(train_, asset::kTrainSmak, kSmokeAt, false, false, 0);
+  PlaySfx(asset::kTrainHorn);
   for (const WheelRow& row : kWheelRows)
     for (const float x : row.xs)
       createSprite(train_, row.file, x, row.y)
           ->runAction(engine::RotateBy::create(kDriveSeconds, row.degrees));
-  for (const engine::Vec2 at : kPlatforms) createSprite(train_, "plat.png", at.x, at.y);
-  for (const engine::Vec2 at : kWagons) createSprite(train_, "plat_2.png", at.x, at.y);
+  for (const engine::Vec2 at : kPlatforms) createSprite(train_, asset::kPlat, at.x, at.y);
+  for (const engine::Vec2 at : kWagons) createSprite(train_, asset::kPlat2, at.x, at.y);
 }
 
 // Starts one design width to the right and stops where it belongs.
@@ -222,7 +223,7 @@ void SequenceGame::landOnWagon(int index) {
   card->runAction(
       engine::Sequence::create({engine::DelayTime::create(kLandSeconds), engine::Show::create()}));
   PlaySfx(fileName(sequence::tableOf(variant_).voiceFormat, missingValue_));
-  AddParticle(train_, "mathsPlace.plist", card->position(), false, true, 0);
+  AddParticle(train_, asset::kMathsPlace, card->position(), false, true, 0);
   scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");
 }
 
@@ -246,7 +247,7 @@ void SequenceGame::startHint() {
   for (int i = 0; i < sequence::kTrainCards; ++i)
     if (trainCard(i)->tag() == missingValue_) target = trainCardCentreInLayer(i);
   // The hand points with its fingertip, which is the picture's centre.
-  hintHand_ = createSprite(this, "hand.png", start, kHintHandTag, kHintZOrder);
+  hintHand_ = createSprite(this, asset::kHand, start, kHintHandTag, kHintZOrder);
   hintHand_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::MoveTo::create(kHintMoveSeconds, target),
       engine::FadeOut::create(kHintFadeSeconds),
@@ -256,12 +257,12 @@ void SequenceGame::startHint() {
 }
 
 void SequenceGame::GameDone() {
-  AddParticle(this, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+  AddParticle(this, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               kCelebrationZOrder)
       ->setScale(baseScale());
-  PlaySfx("victory.mp3");
+  PlaySfx(asset::kVictory);
   randStartNo = sequence::nextBlockStart(variant_, randStartNo);
-  nextButton_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
+  nextButton_ = createSprite(this, asset::kBtnNext, layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   nextButton_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::ScaleTo::create(kNextPulseSeconds, kNextPulse * scale),

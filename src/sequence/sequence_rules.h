@@ -12,6 +12,7 @@
 
 #include "app/routes.h"
 #include "engine/base/geometry.h"
+#include "toolkit/asset_files.h"
 
 namespace sequence {
 
@@ -28,13 +29,13 @@ struct VariantTable {
   Route parent;             // where the back button and the back key lead
 };
 
-inline constexpr VariantTable kLetterTrain{.cardFormat = "capital_%d.png",
-                                           .voiceFormat = "sound_1_%d.mp3",
+inline constexpr VariantTable kLetterTrain{.cardFormat = asset::kCapitalFormat,
+                                           .voiceFormat = asset::kSound1Format,
                                            .poolSize = 26,
                                            .wrapAbove = 18,
                                            .parent = Route::AbcLevelScreen};
-inline constexpr VariantTable kNumberTrain{.cardFormat = "machNumber_%d.png",
-                                           .voiceFormat = "n_%d.mp3",
+inline constexpr VariantTable kNumberTrain{.cardFormat = asset::kMachNumberFormat,
+                                           .voiceFormat = asset::kNFormat,
                                            .poolSize = 20,
                                            .wrapAbove = 12,
                                            .parent = Route::NumberLevelScreen};

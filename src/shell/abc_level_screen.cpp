@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "shell/menu_layouts.h"
+#include "toolkit/asset_files.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ constexpr GridAction kActions[] = {
      Route::SequenceGame},
 };
 
-constexpr FrameTable kTable{.background = "bg.jpg",
-                            .banner = "levelBtnName_1.png",
+constexpr FrameTable kTable{.background = asset::kBg,
+                            .banner = asset::kLevelBtnName1,
                             .bannerAt = {512, 700},
                             .backTest = BackTest::AfterGrid,
                             .parent = Route::MainLevelScreen,

@@ -4,6 +4,7 @@
 #include "app/activity_calls.h"
 #include "engine/action/instant_actions.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
 
@@ -32,9 +33,9 @@ ExitScreen::ExitScreen() : ScreenFrame(kTable) {}
 
 void ExitScreen::placeContent() {
   addChild(engine::ColorLayer::create(kDimmer));
-  board_ = placeOnScreen(this, "bg_exit_popup.png", kBoardAt);
-  yes_ = createSprite(board_, "btn_yes.png", kYesAt, 0, 0);
-  no_ = createSprite(board_, "btn_no.png", kNoAt, 0, 0);
+  board_ = placeOnScreen(this, asset::kBgExitPopup, kBoardAt);
+  yes_ = createSprite(board_, asset::kBtnYes, kYesAt, 0, 0);
+  no_ = createSprite(board_, asset::kBtnNo, kNoAt, 0, 0);
 }
 
 bool ExitScreen::onTouchBegan(engine::Touch* touch) {

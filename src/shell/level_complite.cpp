@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
@@ -75,15 +76,15 @@ LevelComplite::LevelComplite() : ScreenFrame(kTable) {}
 bool LevelComplite::init() {
   if (!ScreenFrame::init()) return false;
   runAction(engine::Sequence::create(
-      {engine::DelayTime::create(kVictoryDelay), SoundAction::create("victory.mp3", kVictorySeconds)}));
+      {engine::DelayTime::create(kVictoryDelay), SoundAction::create(asset::kVictory, kVictorySeconds)}));
   return true;
 }
 
 void LevelComplite::placeContent() {
-  board_ = placeOnScreen(this, "bg_completed.png", kBoardAt);
-  home_ = createSprite(board_, "btn_home.png", kHomeAt, 0, 0);
-  level_ = createSprite(board_, "btn_level.png", kLevelAt, 0, 0);
-  next_ = createSprite(board_, "btn_next.png", kNextAt, 0, 0);
+  board_ = placeOnScreen(this, asset::kBgCompleted, kBoardAt);
+  home_ = createSprite(board_, asset::kBtnHome, kHomeAt, 0, 0);
+  level_ = createSprite(board_, asset::kBtnLevel, kLevelAt, 0, 0);
+  next_ = createSprite(board_, asset::kBtnNext, kNextAt, 0, 0);
 }
 
 bool LevelComplite::onTouchBegan(engine::Touch* touch) {
@@ -118,7 +119,7 @@ void showLevelComplete(engine::Node* screen, int panelTag) {
   const engine::Size window = engine::Director::instance().winSize();
   createBlure(screen, screen, kUnusedBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
   const float scale = baseScale();
-  AddParticle(screen, "levelDone.plist", layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
+  AddParticle(screen, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
               kCelebrationZOrder)
       ->setScale(scale);
   LevelComplite* panel = LevelComplite::create();

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "shell/menu_layouts.h"
+#include "toolkit/asset_files.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr GridAction kActions[] = {
     {nullptr, Route::None},
 };
 
-constexpr FrameTable kTable{.background = "bg.jpg",
-                            .backButton = "btn_home.png",
+constexpr FrameTable kTable{.background = asset::kBg,
+                            .backButton = asset::kBtnHome,
                             .backTest = BackTest::BeforeGrid,
                             .parent = Route::MainScreen,
                             .grid = {.pictureFormat = kTopHub.pictureFormat,

@@ -14,6 +14,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "shell/exit_screen.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -26,7 +27,7 @@ constexpr float kMusicOn = 0.2f;
 constexpr float kEffectsOn = 1.0f;
 
 // No back button: the back key leaves the app.
-constexpr FrameTable kTable{.background = "bg.jpg", .backButton = nullptr};
+constexpr FrameTable kTable{.background = asset::kBg, .backButton = nullptr};
 
 constexpr engine::Vec2 kTitleBoardAt{512, 850};
 constexpr float kTitlePulseScale = 1.2f;
@@ -87,7 +88,7 @@ static_assert(std::size(kTreePresses) == std::size(kTreeButtonPlaces));
 void restartMusic() {
   auto& audio = engine::AudioPlayer::instance();
   audio.stopMusic();
-  audio.playMusic("bgm.mp3", true);
+  audio.playMusic(asset::kBgm, true);
   audio.setMusicVolume(isMusic ? kMusicOn : 0.0f);
 }
 
@@ -118,9 +119,9 @@ void MainScreen::placeContent() {
 }
 
 void MainScreen::placeTitle() {
-  titleBoard_ = placeOnScreen(this, "title_bg.png", kTitleBoardAt);
+  titleBoard_ = placeOnScreen(this, asset::kTitleBg, kTitleBoardAt);
   titleBoard_->setAnchorPoint({0.5f, 1.0f});
-  auto* title = createSprite(titleBoard_, "title.png", kTitleOnBoard, 0, 0);
+  auto* title = createSprite(titleBoard_, asset::kTitle, kTitleOnBoard, 0, 0);
   title->runAction(engine::RepeatForever::create(
       engine::Sequence::create({engine::ScaleTo::create(kTitlePulseSeconds, kTitlePulseScale),
                                 engine::ScaleTo::create(kTitlePulseSeconds, 1.0f)})));
@@ -131,7 +132,7 @@ void MainScreen::placeTitle() {
 }
 
 void MainScreen::placeCharacter() {
-  auto* character = placeOnScreen(this, "char_title.png", kCharacterAt);
+  auto* character = placeOnScreen(this, asset::kCharTitle, kCharacterAt);
   const int delay = engine::Random::instance().integer(kJumpDelayMin, kJumpDelayMax);
   character->runAction(engine::RepeatForever::create(
       engine::Sequence::create({engine::DelayTime::create(static_cast<float>(delay)),
@@ -139,10 +140,10 @@ void MainScreen::placeCharacter() {
 }
 
 void MainScreen::placeTrees() {
-  leftTree_ = placeOnScreen(this, "tree_left.png", {kTreeInset, 0});
+  leftTree_ = placeOnScreen(this, asset::kTreeLeft, {kTreeInset, 0});
   // Anchored to the right edge: its x is not a plain design point.
   rightTree_ =
-      createSprite(this, "tree_right.png", {layoutFromRight(kTreeInset), layoutY(kRightTreeY)}, 0, 0);
+      createSprite(this, asset::kTreeRight, {layoutFromRight(kTreeInset), layoutY(kRightTreeY)}, 0, 0);
   rightTree_->setScale(baseScale());
   for (engine::Sprite* tree : {leftTree_, rightTree_}) tree->setAnchorPoint({0.5f, 0.0f});
   for (size_t i = 0; i < std::size(kTreeButtonPlaces); ++i) {
@@ -154,12 +155,12 @@ void MainScreen::placeTrees() {
   }
   if (!isMusic) treeIcons_[0]->setTexture(switchIcon(kMusicSwitch, false));
   if (!isSound) treeIcons_[1]->setTexture(switchIcon(kSoundSwitch, false));
-  exitButton_ = createSprite(rightTree_, "mainButtonExit.png", kExitOnTree, 0, 0);
+  exitButton_ = createSprite(rightTree_, asset::kMainButtonExit, kExitOnTree, 0, 0);
 }
 
 void MainScreen::placePlayButton() {
   const float scale = baseScale();
-  playButton_ = createSprite(this, "btn_play.png", layoutPoint(kPlayAt.x, kPlayAt.y), 0, 0);
+  playButton_ = createSprite(this, asset::kBtnPlay, layoutPoint(kPlayAt.x, kPlayAt.y), 0, 0);
   playButton_->setScale(0);
   playButton_->runAction(engine::Sequence::create(
       {engine::ScaleTo::create(kPopSeconds, kPopScale * scale),
@@ -178,7 +179,7 @@ bool MainScreen::onTouchBegan(engine::Touch* touch) {
     ScaleInOutEffectOnce(playButton_);
     TapSound();
     const engine::Size size = playButton_->contentSize();
-    AddParticle(playButton_, "connectPartical.plist", {size.width / 2, size.height / 2}, false, true, 0);
+    AddParticle(playButton_, asset::kConnectPartical, {size.width / 2, size.height / 2}, false, true, 0);
     goTo(Route::MainLevelScreen);
   }
   for (size_t i = 0; i < treeButtons_.size(); ++i) {

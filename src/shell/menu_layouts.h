@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/base/geometry.h"
+#include "toolkit/asset_files.h"
 
 // A hub's grid: picture and caption n (1-based) are named by printf formats of n and lie at the n-th
 // design points.
@@ -23,22 +24,22 @@ inline constexpr engine::Vec2 kTopHubPictures[] = {{206, 610}, {554, 619}, {882,
                                                    {189, 293}, {579, 300}, {903, 304}};
 inline constexpr engine::Vec2 kTopHubCaptions[] = {{212, 481}, {561, 486}, {893, 486},
                                                    {199, 148}, {578, 158}, {910, 164}};
-inline constexpr HubLayout kTopHub{"levelBtn_%d.png", "levelBtnName_%d.png", kTopHubPictures,
+inline constexpr HubLayout kTopHub{asset::kLevelBtnFormat, asset::kLevelBtnNameFormat, kTopHubPictures,
                                    kTopHubCaptions};
 
 inline constexpr engine::Vec2 kLetterHubPictures[] = {{175, 590}, {512, 590}, {849, 590},
                                                       {175, 308}, {512, 308}, {849, 308}};
 inline constexpr engine::Vec2 kLetterHubCaptions[] = {{175, 470}, {512, 475}, {849, 458},
                                                       {175, 166}, {512, 185}, {849, 171}};
-inline constexpr HubLayout kLetterHub{"abcMenu_btn_%d.png", "abcMenu_name_%d.png", kLetterHubPictures,
+inline constexpr HubLayout kLetterHub{asset::kAbcMenuBtnFormat, asset::kAbcMenuNameFormat, kLetterHubPictures,
                                       kLetterHubCaptions};
 
 inline constexpr engine::Vec2 kNumberHubPictures[] = {
     {272.5f, 573}, {732.5f, 573}, {263.5f, 236}, {733.5f, 226}};
 inline constexpr engine::Vec2 kNumberHubCaptions[] = {
     {276.5f, 405.5f}, {728, 405.5f}, {255.5f, 49.5f}, {728.5f, 59.5f}};
-inline constexpr HubLayout kNumberHub{"numberMenu_btn_%d.png", "numberMenu_name_%d.png", kNumberHubPictures,
-                                      kNumberHubCaptions};
+inline constexpr HubLayout kNumberHub{asset::kNumberMenuBtnFormat, asset::kNumberMenuNameFormat,
+                                      kNumberHubPictures, kNumberHubCaptions};
 
 // The main menu's left tree: plank button n and its icon, in the tree's own pixels (y up from its bottom).
 struct TreeButtonPlace {
@@ -52,10 +53,10 @@ inline constexpr TreeButtonPlace kTreeButtonPlaces[] = {
     {{170, 242}, {109, 252}},  // share
     {{168, 180}, {113, 182}},  // about
 };
-inline constexpr const char* kTreeButtonFormat = "mainButton_%d.png";
-inline constexpr const char* kTreeIconFormat = "mainIcon_%d.png";
+inline constexpr const char* kTreeButtonFormat = asset::kMainButtonFormat;
+inline constexpr const char* kTreeIconFormat = asset::kMainIconFormat;
 // The icon of a switch (buttons 1 and 2) while it is off.
-inline constexpr const char* kTreeIconOffFormat = "mainIcon_%d_1.png";
+inline constexpr const char* kTreeIconOffFormat = asset::kMainIconOffFormat;
 inline constexpr int kTreeSwitches = 2;
 
 // The exit sign on the right tree, in the tree's own pixels, and the title on its hanging board.

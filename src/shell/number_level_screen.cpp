@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "shell/menu_layouts.h"
+#include "toolkit/asset_files.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr GridAction kActions[] = {
     {nullptr, Route::NumberPhonicLevelScreen},
 };
 
-constexpr FrameTable kTable{.background = "bg.jpg",
-                            .banner = "levelBtnName_2.png",
+constexpr FrameTable kTable{.background = asset::kBg,
+                            .banner = asset::kLevelBtnName2,
                             .bannerAt = {512, 720},
                             .backTest = BackTest::AfterGrid,
                             .parent = Route::MainLevelScreen,

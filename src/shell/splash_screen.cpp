@@ -1,12 +1,13 @@
 // The splash: the picture, and the main menu 3 s later.
 #include "shell/splash_screen.h"
+#include "toolkit/asset_files.h"
 
 namespace {
 
 constexpr float kShowSeconds = 3.0f;
 
 // No particles and no back button; without a parent the back key does nothing.
-constexpr FrameTable kTable{.background = "splash_bg.jpg", .particles = false, .backButton = nullptr};
+constexpr FrameTable kTable{.background = asset::kSplashBg, .particles = false, .backButton = nullptr};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "shell/level_complite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -17,12 +18,12 @@ struct CategoryTable {
   FrameTable frame;
 };
 constexpr CategoryTable kCategoryTables[] = {
-    {"animal", {.background = "bg_animal_test.jpg", .parent = Route::TestLevelScreen}},
-    {"vegetable", {.background = "bg_vegetable_test.jpg", .parent = Route::TestLevelScreen}},
-    {"fruit", {.background = "bg_fruit_test.jpg", .parent = Route::TestLevelScreen}},
+    {"animal", {.background = asset::kBgAnimalTest, .parent = Route::TestLevelScreen}},
+    {"vegetable", {.background = asset::kBgVegetableTest, .parent = Route::TestLevelScreen}},
+    {"fruit", {.background = asset::kBgFruitTest, .parent = Route::TestLevelScreen}},
 };
 // A category the game does not know has no words and no background of its own.
-constexpr FrameTable kOtherCategory{.background = "bg.jpg", .parent = Route::TestLevelScreen};
+constexpr FrameTable kOtherCategory{.background = asset::kBg, .parent = Route::TestLevelScreen};
 
 const FrameTable& tableFor(const std::string& category) {
   for (const CategoryTable& row : kCategoryTables)
@@ -36,11 +37,11 @@ constexpr float kFirstChoiceX = 136.5f;
 constexpr float kChoiceSpacing = 123;
 constexpr float kChoiceY = 76;
 
-constexpr const char* kGivenTile = "btn_word.png";
-constexpr const char* kEmptyGap = "btn_word_back.png";
-constexpr const char* kFilledGap = "btn_word_selected.png";
+constexpr const char* kGivenTile = asset::kBtnWord;
+constexpr const char* kEmptyGap = asset::kBtnWordBack;
+constexpr const char* kFilledGap = asset::kBtnWordSelected;
 
-constexpr const char* kLetterFont = "aachenb.ttf";
+constexpr const char* kLetterFont = asset::kAachenb;
 constexpr float kLetterSize = 50;
 constexpr engine::Color3B kLetterColour{255, 255, 255};
 
@@ -77,12 +78,12 @@ SpellingTest::SpellingTest() : ScreenFrame(tableFor(spTest)) {}
 
 void SpellingTest::placeContent() {
   const auto index = spelling::wordIndexAt(spellingLevelList, spellingList.size(), whichNumber);
-  engine::Sprite* board = placeOnScreen(this, "bord_spelling.png", kBoardAt);
+  engine::Sprite* board = placeOnScreen(this, asset::kBordSpelling, kBoardAt);
   if (index) {
     word_ = spellingList[*index];
     placePicture(board, static_cast<int>(*index) + 1);
   }
-  panel_ = placeOnScreen(this, "s_panal.png", kPanelAt);
+  panel_ = placeOnScreen(this, asset::kSPanal, kPanelAt);
   if (word_.empty()) return;
   const std::vector<bool> gaps = spelling::pickGaps(word_.size());
   const spelling::Puzzle puzzle = spelling::hideLetters(word_, gaps);
@@ -92,8 +93,8 @@ void SpellingTest::placeContent() {
 }
 
 void SpellingTest::placePicture(engine::Sprite* board, int pictureNumber) {
-  picture_ =
-      createSprite(board, fileName("%s_%d.png", spTest.c_str(), pictureNumber), centreOf(*board), 0, 0);
+  picture_ = createSprite(board, fileName(asset::kCategoryPictureFormat, spTest.c_str(), pictureNumber),
+                          centreOf(*board), 0, 0);
   picture_->setOpacity(0);
   picture_->setScale(fitScale(picture_->contentSize(), spelling::kPictureRoom));
   picture_->runAction(engine::Sequence::create(

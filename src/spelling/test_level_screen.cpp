@@ -6,6 +6,7 @@
 
 #include "app/globals.h"
 #include "spelling/spelling_lists.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/shuffle.h"
@@ -21,13 +22,13 @@ struct Caption {
   engine::Vec2 at;
 };
 constexpr Caption kCaptions[] = {
-    {"test_title.png", {255.5f, 381.5f}},
-    {"matching_title.png", {779, 383.5f}},
-    {"%s_text.png", {502, 53.5f}},
+    {asset::kTestTitle, {255.5f, 381.5f}},
+    {asset::kMatchingTitle, {779, 383.5f}},
+    {asset::kCategoryTextFormat, {502, 53.5f}},
 };
 
 // The activity buttons are tested before the back button, which lies above them.
-constexpr FrameTable kTable{.background = "bg.jpg",
+constexpr FrameTable kTable{.background = asset::kBg,
                             .backZOrder = 100,
                             .backTest = BackTest::AfterGrid,
                             .parent = Route::MainLevelScreen,
@@ -60,12 +61,13 @@ void TestLevelScreen::setSpellings() {
 }
 
 void TestLevelScreen::placeContent() {
-  placeOnScreen(this, categoryFile("title_%s.png"), kTitleAt);
+  placeOnScreen(this, categoryFile(asset::kTitleCategoryFormat), kTitleAt);
   for (const Caption& caption : kCaptions) placeOnScreen(this, categoryFile(caption.file), caption.at);
 }
 
 std::string TestLevelScreen::pictureFile(int number) const {
-  constexpr const char* kFormats[] = {"btn_test_%s.png", "btn_match_%s.png", "btn_%s.png"};
+  constexpr const char* kFormats[] = {asset::kBtnTestCategoryFormat, asset::kBtnMatchCategoryFormat,
+                                      asset::kBtnCategoryFormat};
   return categoryFile(kFormats[number - 1]);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
@@ -30,7 +31,7 @@ constexpr engine::Vec2 kFruitSlots[] = {{188, 645.5f}, {525.5f, 645},   {850, 63
 
 // The pictures answer a tap with the click alone; the back button lies above them and is tested first.
 constexpr FrameTable frameOf(const char* pictureFormat, std::span<const engine::Vec2> slots) {
-  return {.background = "bg_1.png",
+  return {.background = asset::kBg1,
           .backZOrder = 100,
           .parent = Route::TestLevelScreen,
           .grid = {.pictureFormat = pictureFormat, .pictures = slots}};
@@ -45,9 +46,9 @@ struct Category {
 };
 
 constexpr Category kCategories[] = {
-    {"animal", frameOf("level_animal_%d.png", kAnimalSlots), 0.23f, {512, 384}, false},
-    {"vegetable", frameOf("vegetable_%d.png", kVegetableSlots), 0.27f, {512, 484}, true},
-    {"fruit", frameOf("fruit_%d.png", kFruitSlots), 0.33f, {512, 484}, true},
+    {"animal", frameOf(asset::kLevelAnimalFormat, kAnimalSlots), 0.23f, {512, 384}, false},
+    {"vegetable", frameOf(asset::kVegetableFormat, kVegetableSlots), 0.27f, {512, 484}, true},
+    {"fruit", frameOf(asset::kFruitFormat, kFruitSlots), 0.33f, {512, 484}, true},
 };
 // A category the game does not know shows no pictures.
 constexpr Category kUnknown{"", frameOf(nullptr, {}), 1.0f, {512, 384}, false};
@@ -119,7 +120,7 @@ void TestView::picked(int number) {
   enlarged_->setScale(0);
   const auto index = static_cast<size_t>(number - 1);
   const std::string word = index < spellingList.size() ? spellingList[index] : "";
-  enlargedWord_ = createLabelWithBMFont(enlarged_, word, "font.fnt", enlarged_->contentSize().width / 2,
+  enlargedWord_ = createLabelWithBMFont(enlarged_, word, asset::kFont, enlarged_->contentSize().width / 2,
                                         -kWordGap, kWordSize, 0);
   enlargedWord_->setAnchorPoint({0.5f, 1.0f});
   enlargedWord_->setVisible(category.worded);

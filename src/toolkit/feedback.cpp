@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/particle_system.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -23,14 +24,14 @@ constexpr int kMoveActionTag = 5555;
 constexpr unsigned kEndlessRepeats = 4294967295u;
 constexpr engine::Vec2 kOffScreen{5000, 5000};
 
-constexpr std::array<const char*, 4> kSparkles = {"Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3",
-                                                  "Sparkle 5.mp3"};
+constexpr std::array<const char*, 4> kSparkles = {asset::kSparkle2, asset::kSparkle3, asset::kSparkle4,
+                                                  asset::kSparkle5};
 // The blank before ".mp3" is part of the file names.
-constexpr std::array<const char*, 4> kPraises = {"IMPRESSIVE .mp3", "LOVELY .mp3", "PERFECT .mp3",
-                                                 "SPLENDED .mp3"};
+constexpr std::array<const char*, 4> kPraises = {asset::kImpressive, asset::kLovely, asset::kPerfect,
+                                                 asset::kSplended};
 
-constexpr std::array<const char*, 4> kFinishPraises = {"Excellent.mp3", "GOOD_JOB.mp3", "Well_Done.mp3",
-                                                       "very good.mp3"};
+constexpr std::array<const char*, 4> kFinishPraises = {asset::kExcellent, asset::kGoodJob, asset::kWellDone,
+                                                       asset::kVeryGood};
 
 // One of four, from the two lowest bits of a random 32-bit value.
 const char* pickOneOfFour(const std::array<const char*, 4>& files) {
@@ -50,22 +51,22 @@ void PlaySfx(const std::string& file) {
 }
 
 void TapSound() {
-  PlaySfx("btn_click.mp3");
+  PlaySfx(asset::kBtnClick);
 }
 void TapButtonSound() {
-  PlaySfx("Other button.mp3");
+  PlaySfx(asset::kOtherButton);
 }
 void PopupOpenSound() {
-  PlaySfx("window pop up open.mp3");
+  PlaySfx(asset::kWindowPopUpOpen);
 }
 void PopupCloseSound() {
-  PlaySfx("window pop up close.mp3");
+  PlaySfx(asset::kWindowPopUpClose);
 }
 void PutSound() {
-  PlaySfx("put sound.mp3");
+  PlaySfx(asset::kPutSound);
 }
 void ToolEntrySound() {
-  PlaySfx("tool entry.mp3");
+  PlaySfx(asset::kToolEntry);
 }
 void PlaySparkle() {
   PlaySfx(pickOneOfFour(kSparkles));
@@ -135,7 +136,7 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& fil
 }
 
 engine::ParticleSystem* AddDriftingParticles(engine::Node* screen) {
-  auto* particles = AddParticle(screen, "mathsBGParticle.plist", layoutPoint(512, 384), false, true, 0);
+  auto* particles = AddParticle(screen, asset::kMathsBGParticle, layoutPoint(512, 384), false, true, 0);
   particles->setScale(baseScale());
   return particles;
 }

@@ -10,12 +10,13 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/polygon_node.h"
 
 namespace {
 
-constexpr const char* kVertexShaderFile = "SolidColorShader.vsh";
-constexpr const char* kFragmentShaderFile = "SolidColorShader.fsh";
+constexpr const char* kVertexShaderFile = asset::kSolidColorShaderVsh;
+constexpr const char* kFragmentShaderFile = asset::kSolidColorShaderFsh;
 constexpr engine::Color4F kTransparent{0, 0, 0, 0};
 constexpr engine::Color4F kOpaqueRed{1, 0, 0, 1};
 // Below this alpha an overlap is too faint to count as touching.

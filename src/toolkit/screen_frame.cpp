@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
@@ -148,7 +149,7 @@ void ScreenFrame::acknowledge(int number) {
   TapSound();
   if (!frame_.grid.burst) return;
   const engine::Size size = touched->contentSize();
-  AddParticle(touched, "connectPartical.plist", {size.width / 2, size.height / 2}, false, true, 0);
+  AddParticle(touched, asset::kConnectPartical, {size.width / 2, size.height / 2}, false, true, 0);
 }
 
 void ScreenFrame::picked(int number) {

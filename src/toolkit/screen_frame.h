@@ -39,6 +39,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "toolkit/asset_files.h"
 
 namespace engine {
 class Sprite;
@@ -87,7 +88,7 @@ struct FrameTable {
   bool particles = true;
   const char* banner = nullptr;  // none
   engine::Vec2 bannerAt{};
-  const char* backButton = "btn_back.png";  // nullptr: none
+  const char* backButton = asset::kBtnBack;  // nullptr: none
   // Above 0 the back button lies over grid pictures it overlaps; at 0 a pulsing picture covers it.
   int backZOrder = 0;
   BackTest backTest = BackTest::BeforeGrid;

@@ -2,6 +2,7 @@
 #include "tracing/abc_selection.h"
 
 #include "app/globals.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 #include "toolkit/letter_grid.h"
 #include "tracing/chooser_tiles.h"
@@ -9,7 +10,7 @@
 namespace {
 
 // The back button overlaps tile A and lies above it.
-constexpr FrameTable kTable{.background = "bg_alphabet.jpg",
+constexpr FrameTable kTable{.background = asset::kBgAlphabet,
                             .backZOrder = 1,
                             .parent = Route::AbcLevelScreen,
                             .grid = {.pictures = kLetterGrid}};

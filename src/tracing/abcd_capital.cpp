@@ -2,6 +2,7 @@
 #include "tracing/abcd_capital.h"
 
 #include "app/globals.h"
+#include "toolkit/asset_files.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr tracing::LetterTable kTable{
     {tracing::Kind::Capital,
      kCapitalTracing,
-     tracing::tracingFrame("bg_tracing_cap.jpg", Fit::Stretch, Route::AbcSelection),
+     tracing::tracingFrame(asset::kBgTracingCap, Fit::Stretch, Route::AbcSelection),
      {tracing::kPictureCentre.x, tracing::kPictureCentre.y}},
     false,
     Route::AbcdCapital,

@@ -3,6 +3,7 @@
 #include "tracing/abcd_small.h"
 
 #include "app/globals.h"
+#include "toolkit/asset_files.h"
 #include "tracing/stroke_paths.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr tracing::LetterTable kTable{
     {tracing::Kind::Small,
      kSmallTracing,
-     tracing::tracingFrame("bg_tracing_cap.jpg", Fit::Stretch, Route::AbcSelection),
+     tracing::tracingFrame(asset::kBgTracingCap, Fit::Stretch, Route::AbcSelection),
      {tracing::kPictureCentre.x, tracing::kPictureCentre.y - tracing::kSmallLetterDrop}},
     true,
     Route::AbcdSmall,

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "toolkit/asset_files.h"
 
 namespace tracing {
 
-inline constexpr const char* kCapitalTileFormat = "capital_%d.png";
-inline constexpr const char* kSmallTileFormat = "small_%d.png";
-inline constexpr const char* kNumberTileFormat = "machNumber_%d.png";
+inline constexpr const char* kCapitalTileFormat = asset::kCapitalFormat;
+inline constexpr const char* kSmallTileFormat = asset::kSmallFormat;
+inline constexpr const char* kNumberTileFormat = asset::kMachNumberFormat;
 
 // Four rows of five from the top, each slightly uneven; tile n - 1 for number n. Design points.
 inline constexpr engine::Vec2 kTracingNumberTiles[20] = {

@@ -7,6 +7,7 @@
 #include "engine/action/actions.h"
 #include "engine/director.h"
 #include "engine/scene/label.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
@@ -76,8 +77,12 @@ bool LetterTracing::onTouchBegan(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (hasOverlay(*this, true)) return true;
   if (touchBack(location_)) return true;
+  if (writing_.active()) {
+    writing_.touchDown(location_);
+    return true;
+  }
   if (finished_) return true;
-  trace(location_);
+  touchItem(location_);
   return true;
 }
 
@@ -95,32 +100,44 @@ void LetterTracing::strokeChanged(int stroke) {
 void LetterTracing::showFinish() {
   demo_.end();
   const engine::Size window = engine::Director::instance().winSize();
-  createBlure(this, this, kBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
+  backdrop_ = createBlure(this, this, kBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
   showPicture();
 }
 
 void LetterTracing::showPicture() {
-  auto* picture = createSprite(this, fileName("img_%d.png", item_), layoutPoint(kPictureAt.x, kPictureAt.y),
-                               0, kPictureZOrder);
+  auto* picture = createSprite(this, fileName(asset::kImgFormat, item_),
+                               layoutPoint(kPictureAt.x, kPictureAt.y), 0, kPictureZOrder);
   picture->setScale(baseScale());
+  picture_ = picture;
   picture->setOpacity(0);
   picture->runAction(engine::FadeIn::create(kPictureFadeIn));
   auto* caption =
-      createLabelWithBMFont(picture, tracing::letterCaption(item_, letters_.smallCaption), "font.fnt",
+      createLabelWithBMFont(picture, tracing::letterCaption(item_, letters_.smallCaption), asset::kFont,
                             picture->contentSize().width / 2, -kCaptionGap, kCaptionSize, 0);
   caption->setAnchorPoint({0.5f, 1.0f});
   caption->setOpacity(0);
   caption->runAction(engine::FadeIn::create(kPictureFadeIn));
 }
 
-std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() const {
+void LetterTracing::clearFinish() {
+  if (backdrop_ != nullptr) backdrop_->removeFromParent();
+  if (picture_ != nullptr) picture_->removeFromParent();
+  backdrop_ = picture_ = nullptr;
+}
+
+std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() {
   const Route next = letters_.next;
   return {
       engine::DelayTime::create(kVoicesDelay),
-      SoundAction::create(fileName("sound_1_%d.mp3", item_), tracing::letterVoiceSeconds(item_)),
-      SoundAction::create("for.mp3", kForSeconds),
-      SoundAction::create(fileName("sound_2_%d.mp3", item_), kSecondVoiceSeconds),
+      SoundAction::create(fileName(asset::kSound1Format, item_), tracing::letterVoiceSeconds(item_)),
+      SoundAction::create(asset::kFor, kForSeconds),
+      SoundAction::create(fileName(asset::kSound2Format, item_), kSecondVoiceSeconds),
       engine::DelayTime::create(kBeforeNextLetter),
-      engine::CallFunc::create([next] { goTo(next); }),
+      engine::CallFunc::create([this, next] {
+        if (writesFromMemory())
+          startWriting();
+        else
+          goTo(next);
+      }),
   };
 }

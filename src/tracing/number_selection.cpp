@@ -2,12 +2,13 @@
 #include "tracing/number_selection.h"
 
 #include "app/globals.h"
+#include "toolkit/asset_files.h"
 #include "tracing/chooser_tiles.h"
 
 namespace {
 
 // The back button overlaps tile 1 and lies above it.
-constexpr FrameTable kTable{.background = "bg_number_level.jpg",
+constexpr FrameTable kTable{.background = asset::kBgNumberLevel,
                             .backZOrder = 1,
                             .parent = Route::NumberLevelScreen,
                             .grid = {.pictureFormat = tracing::kNumberTileFormat,

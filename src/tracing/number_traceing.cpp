@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr tracing::TracingTable kTable{
     tracing::Kind::Number,
     kNumberTracing,
-    tracing::tracingFrame("bg_tracing_small.jpg", Fit::Uniform, Route::NumberSelection),
+    tracing::tracingFrame(asset::kBgTracingSmall, Fit::Uniform, Route::NumberSelection),
     {tracing::kPictureCentre.x, tracing::kPictureCentre.y}};
 
 constexpr int kCelebrationZOrder = 200;
@@ -55,9 +56,13 @@ bool numberTraceing::onTouchBegan(engine::Touch* touch) {
     return true;
   }
   if (touchBack(location_)) return true;
+  if (writing_.active() && !hasOverlay(*this, true)) {
+    writing_.touchDown(location_);
+    return true;
+  }
   if (finished_) return true;
   if (hasOverlay(*this, true)) return true;
-  trace(location_);
+  touchItem(location_);
   return true;
 }
 
@@ -66,7 +71,7 @@ void numberTraceing::lastSegmentCovered() {
 }
 
 void numberTraceing::showFinish() {
-  next_ = createSprite(this, "btn_next.png", layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
+  next_ = createSprite(this, asset::kBtnNext, layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
   const float scale = baseScale();
   next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
@@ -74,6 +79,9 @@ void numberTraceing::showFinish() {
   })));
 }
 
-std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() const {
-  return {engine::DelayTime::create(0), SoundAction::create(fileName("n_%d.mp3", item_), kVoiceSeconds)};
+std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() {
+  std::vector<engine::FiniteTimeAction*> voices{
+      engine::DelayTime::create(0), SoundAction::create(fileName(asset::kNFormat, item_), kVoiceSeconds)};
+  if (writesFromMemory()) voices.push_back(engine::CallFunc::create([this] { startWriting(); }));
+  return voices;
 }

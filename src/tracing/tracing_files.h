@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 #include "tracing/stroke_tables.h"
 
@@ -21,12 +22,12 @@ struct ItemFiles {
 };
 
 // Capitals carry a 2, small letters a 1.
-inline constexpr ItemFiles kCapitalFiles{"backLetter_2_%d.png", "line_%d_2_%d.png", "character_%d_2_%d.png",
-                                         "character_%d_2_offsets.txt"};
-inline constexpr ItemFiles kSmallFiles{"backLetter_1_%d.png", "line_%d_1_%d.png", "character_%d_1_%d.png",
-                                       "character_%d_1_offsets.txt"};
-inline constexpr ItemFiles kNumberFiles{"number_%d.png", "numberLine_%d_2_%d.png", "number_%d_2_%d.png",
-                                        "number_%d_2_offsets.txt"};
+inline constexpr ItemFiles kCapitalFiles{asset::kBackLetter2Format, asset::kLine2Format,
+                                         asset::kCharacter2Format, asset::kCharacter2OffsetsFormat};
+inline constexpr ItemFiles kSmallFiles{asset::kBackLetter1Format, asset::kLine1Format,
+                                       asset::kCharacter1Format, asset::kCharacter1OffsetsFormat};
+inline constexpr ItemFiles kNumberFiles{asset::kNumberFormat, asset::kNumberLineFormat, asset::kNumber2Format,
+                                        asset::kNumberOffsetsFormat};
 
 constexpr const ItemFiles& itemFiles(Kind kind) {
   switch (kind) {

@@ -11,14 +11,12 @@
 #include "emoji/sticker.h"
 #include "emoji/word_lists.h"
 #include "generator.h"
+#include "toolkit/asset_files.h"
+#include "toolkit/file_names.h"
 
 namespace assetgen::emoji {
 
 namespace {
-
-std::string numbered(std::string_view prefix, int n) {
-  return std::string(prefix) + std::to_string(n) + ".png";
-}
 
 void writeSticker(const std::filesystem::path& file, std::string_view word, int side) {
   art::Canvas canvas(side, side);
@@ -26,13 +24,13 @@ void writeSticker(const std::filesystem::path& file, std::string_view word, int 
   canvas.savePng(file);
 }
 
-// A list of words written as prefix + number, each picture a square of `side` pixels. The sides follow
-// the slots: the tracing reward stands alone over the blurred letter (about half the screen's height),
-// the spelling board and word-matching card shrink what is larger than their frames, and the picture
+// A list of words written under the file names of their numbers, each picture a square of `side` pixels. The
+// sides follow the slots: the tracing reward stands alone over the blurred letter (about half the screen's
+// height), the spelling board and word-matching card shrink what is larger than their frames, and the picture
 // view shows its small pictures at a quarter to a third of their size and the chosen one at 0.7.
 struct PictureList {
   std::string_view job;
-  std::string_view prefix;
+  std::string (*file)(int number);
   std::span<const std::string_view> words;
   int side;
   // The most any screen enlarges the picture beyond the layout's scale.
@@ -53,23 +51,27 @@ constexpr bool needsDenseTwin(const PictureList& list) {
 // its room; the picture view's pictures grow to 0.7 at most (0.23 to 0.33 small, 0.3 more at the top of
 // their pop-in), and on the spelling board and word card vegetables and fruits are shrunk to fit.
 constexpr std::array<PictureList, 5> kPictureLists{{
-    {"tracing reward pictures", "img_", kTracingWords, 400, 1},
-    {"animal pictures", "animal_", kAnimals, 300, 1},
-    {"animal picture-view pictures", "level_animal_", kAnimals, 640, 0.7f},
-    {"vegetable pictures", "vegetable_", kVegetables, 600, 0.7f},
-    {"fruit pictures", "fruit_", kFruits, 500, 0.7f},
+    {"tracing reward pictures", [](int n) { return fileName(asset::kImgFormat, n); }, kTracingWords, 400, 1},
+    {"animal pictures", [](int n) { return fileName(asset::kCategoryPictureFormat, "animal", n); }, kAnimals,
+     300, 1},
+    {"animal picture-view pictures", [](int n) { return fileName(asset::kLevelAnimalFormat, n); }, kAnimals,
+     640, 0.7f},
+    {"vegetable pictures", [](int n) { return fileName(asset::kVegetableFormat, n); }, kVegetables, 600,
+     0.7f},
+    {"fruit pictures", [](int n) { return fileName(asset::kFruitFormat, n); }, kFruits, 500, 0.7f},
 }};
 
 void writeList(const PictureList& list, const std::filesystem::path& dir) {
   for (size_t i = 0; i < list.words.size(); ++i) {
-    writeSticker(dir / numbered(list.prefix, static_cast<int>(i) + 1), list.words[i], list.side);
+    writeSticker(dir / list.file(static_cast<int>(i) + 1), list.words[i], list.side);
   }
 }
 
 void writePhonicsPictures(const std::filesystem::path& dir) {
   for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
     for (size_t k = 0; k < kPhonicsWords[letter].size(); ++k) {
-      const std::string name = "phonice_" + std::to_string(letter + 1) + "_" + std::to_string(k + 1) + ".png";
+      const std::string name =
+          fileName(asset::kPhonicePictureFormat, static_cast<int>(letter) + 1, static_cast<int>(k) + 1);
       writeSticker(dir / name, kPhonicsWords[letter][k], kPhonicsPictureSide);
     }
   }
@@ -104,7 +106,7 @@ void drawGroup(art::Canvas& canvas, std::string_view word, int count, int fewest
 // The number phonics board has room for a wide picture beside or below the word and numeral; the
 // matching board's right card holds its group inside its frame at the picture's own size.
 struct GroupList {
-  std::string_view prefix;
+  const char* format;  // of the number
   int width;
   int height;
   // Of each number's group; more rows make it narrower.
@@ -113,8 +115,8 @@ struct GroupList {
 
 // On the number board the three stands close left of its group, which keeps clear of it in two rows.
 constexpr std::array<GroupList, 2> kGroupLists{{
-    {"phonics_img_", 460, 280, {1, 1, 2, 1, 1, 1, 1, 1, 1}},
-    {"obj_", 260, 170, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {asset::kPhonicsImgFormat, 460, 280, {1, 1, 2, 1, 1, 1, 1, 1, 1}},
+    {asset::kObjFormat, 260, 170, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
 }};
 
 void writeGroups(const std::filesystem::path& dir) {
@@ -122,7 +124,7 @@ void writeGroups(const std::filesystem::path& dir) {
     for (size_t i = 0; i < kCountingThings.size(); ++i) {
       art::Canvas canvas(list.width, list.height);
       drawGroup(canvas, kCountingThings[i], static_cast<int>(i) + 1, list.fewestRows[i]);
-      canvas.savePng(dir / numbered(list.prefix, static_cast<int>(i) + 1));
+      canvas.savePng(dir / fileName(list.format, static_cast<int>(i) + 1));
     }
   }
 }

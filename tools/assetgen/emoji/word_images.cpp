@@ -13,6 +13,8 @@
 #include "emoji/word_lists.h"
 #include "generator.h"
 #include "phonics/phonics_boards.h"
+#include "toolkit/asset_files.h"
+#include "toolkit/file_names.h"
 
 namespace assetgen::emoji {
 
@@ -135,7 +137,7 @@ void writePhonicsWords(const std::filesystem::path& dir) {
     const phonics::LetterBoard& board = phonics::kLetterBoards[letter];
     for (size_t k = 0; k < kPhonicsWords[letter].size(); ++k) {
       const std::string name =
-          "phonice_name_" + std::to_string(letter + 1) + "_" + std::to_string(k + 1) + ".png";
+          fileName(asset::kPhoniceNameFormat, static_cast<int>(letter) + 1, static_cast<int>(k) + 1);
       writeBoardWord(dir / name, kPhonicsWords[letter][k], board.words[k], board.pictures[k]);
     }
   }
@@ -143,26 +145,26 @@ void writePhonicsWords(const std::filesystem::path& dir) {
 
 void writeNumberWords(const std::filesystem::path& dir) {
   for (size_t i = 0; i < kNumberWords.size(); ++i) {
-    writeWord(dir / ("phonics_name_" + std::to_string(i + 1) + ".png"), kNumberWords[i], kNumberWord);
+    writeWord(dir / fileName(asset::kPhonicsNameFormat, static_cast<int>(i) + 1), kNumberWords[i],
+              kNumberWord);
   }
 }
 
 struct Caption {
-  std::string_view file;
+  std::string file;
   std::string_view text;
   const WordStyle& style;
 };
 
-constexpr std::array<Caption, 5> kCaptions{{
-    {"test_title.png", "Spelling", kMenuCaption},
-    {"matching_title.png", "Matching", kMenuCaption},
-    {"animal_text.png", "All Animals", kCategoryCaption},
-    {"vegetable_text.png", "All Vegetables", kCategoryCaption},
-    {"fruit_text.png", "All Fruits", kCategoryCaption},
-}};
-
 void writeCaptions(const std::filesystem::path& dir) {
-  for (const auto& caption : kCaptions) writeWord(dir / caption.file, caption.text, caption.style);
+  const Caption captions[] = {
+      {asset::kTestTitle, "Spelling", kMenuCaption},
+      {asset::kMatchingTitle, "Matching", kMenuCaption},
+      {fileName(asset::kCategoryTextFormat, "animal"), "All Animals", kCategoryCaption},
+      {fileName(asset::kCategoryTextFormat, "vegetable"), "All Vegetables", kCategoryCaption},
+      {fileName(asset::kCategoryTextFormat, "fruit"), "All Fruits", kCategoryCaption},
+  };
+  for (const auto& caption : captions) writeWord(dir / caption.file, caption.text, caption.style);
 }
 
 const Registration kPhonics{"phonics word images", &writePhonicsWords};

@@ -15,6 +15,7 @@
 
 #include "art/canvas.h"
 #include "generator.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::fonts {
 
@@ -22,8 +23,8 @@ namespace {
 
 // Andika: SIL's font for beginning readers (single-storey a and g), under the SIL Open Font License.
 constexpr const char* kSourceFont = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
-constexpr const char* kGameFont = "aachenb.ttf";
-constexpr const char* kBitmapFont = "font.fnt";
+constexpr const char* kGameFont = asset::kAachenb;
+constexpr const char* kBitmapFont = asset::kFont;
 constexpr const char* kBitmapPage = "font_0.png";
 // A rendering of the font is a modified version under the OFL, which may not carry the reserved name Andika.
 constexpr const char* kBitmapFace = "Plumvale Letters";

@@ -20,6 +20,7 @@
 
 #include "art/canvas.h"
 #include "generator.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::particles {
 
@@ -56,7 +57,7 @@ constexpr Colour kNone{0, 0, 0, 0};
 
 const Emitter kEmitters[] = {
     // Soap bubbles rising slowly over the whole screen, growing and fading; pale rainbow tints.
-    {.file = "mathsBGParticle.plist",
+    {.file = asset::kMathsBGParticle,
      .texture = "particle_bubble.png",
      .maxParticles = 36,
      .duration = -1,
@@ -86,7 +87,7 @@ const Emitter kEmitters[] = {
      .finishVariance = kNone,
      .glow = false},
     // A quick ring of golden stars flung out from a touched button or a made match.
-    {.file = "connectPartical.plist",
+    {.file = asset::kConnectPartical,
      .texture = "particle_star.png",
      .maxParticles = 120,
      .duration = 0.25,
@@ -116,7 +117,7 @@ const Emitter kEmitters[] = {
      .finishVariance = kNone,
      .glow = true},
     // Confetti shot up along the middle of the screen, tumbling as it rains down over everything.
-    {.file = "levelDone.plist",
+    {.file = asset::kLevelDone,
      .texture = "particle_confetti.png",
      .maxParticles = 320,
      .duration = 1.5,
@@ -146,7 +147,7 @@ const Emitter kEmitters[] = {
      .finishVariance = {0.4, 0.4, 0.4, 0.0},
      .glow = false},
     // A small puff of sparkles where a card lands on its wagon.
-    {.file = "mathsPlace.plist",
+    {.file = asset::kMathsPlace,
      .texture = "particle_star.png",
      .maxParticles = 150,
      .duration = 0.15,
@@ -176,7 +177,7 @@ const Emitter kEmitters[] = {
      .finishVariance = kNone,
      .glow = true},
     // Steam from the chimney: puffs that rise, swell, drift back and fade.
-    {.file = "trainSmak.plist",
+    {.file = asset::kTrainSmak,
      .texture = "particle_smoke.png",
      .maxParticles = 30,
      .duration = -1,

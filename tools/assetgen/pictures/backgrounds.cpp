@@ -5,6 +5,7 @@
 #include "generator.h"
 #include "pictures/mascot.h"
 #include "pictures/scenery.h"
+#include "toolkit/asset_files.h"
 #include "tracing/stroke_paths.h"
 
 namespace assetgen::pictures {
@@ -238,19 +239,19 @@ struct Background {
 };
 
 constexpr std::array kBackgrounds{
-    Background{"bg.jpg", meadow},
-    Background{"splash_bg.jpg", splash},
-    Background{"bg_tracing_cap.jpg", tracingCapital},
-    Background{"bg_tracing_small.jpg", tracingNumber},
-    Background{"bg_alphabet.jpg", alphabet},
-    Background{"bg_number_level.jpg", underwater},
-    Background{"bg_level_num_phonics.jpg", dusk},
-    Background{"bg_phonics_game_screen.jpg", phonicsGarden},
-    Background{"sequence_game_bg.jpg", sequenceLand},
-    Background{"bg_animal_test.jpg", jungle},
-    Background{"bg_vegetable_test.jpg", vegetableGarden},
-    Background{"bg_fruit_test.jpg", orchard},
-    Background{"bg_1.png", pictureView},
+    Background{asset::kBg, meadow},
+    Background{asset::kSplashBg, splash},
+    Background{asset::kBgTracingCap, tracingCapital},
+    Background{asset::kBgTracingSmall, tracingNumber},
+    Background{asset::kBgAlphabet, alphabet},
+    Background{asset::kBgNumberLevel, underwater},
+    Background{asset::kBgLevelNumPhonics, dusk},
+    Background{asset::kBgPhonicsGameScreen, phonicsGarden},
+    Background{asset::kSequenceGameBg, sequenceLand},
+    Background{asset::kBgAnimalTest, jungle},
+    Background{asset::kBgVegetableTest, vegetableGarden},
+    Background{asset::kBgFruitTest, orchard},
+    Background{asset::kBg1, pictureView},
 };
 
 constexpr int kJpegQuality = 85;

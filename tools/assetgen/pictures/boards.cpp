@@ -6,6 +6,7 @@
 #include "generator.h"
 #include "pictures/mascot.h"
 #include "pictures/scenery.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -25,7 +26,7 @@ void writeExitPopup(const std::filesystem::path& dir) {
        {std::array{kW - 110.0, 215.0, 54.0}, {kW - 70.0, 290.0, 34.0}, {kW - 140.0, 305.0, 30.0}}) {
     icon(c, Icon::Star, x, y, size);
   }
-  save(c, dir, "bg_exit_popup.png");
+  save(c, dir, asset::kBgExitPopup);
 }
 
 void balloon(Canvas& c, double cx, double cy, double r, const Rgba& colour, double stringEndX,
@@ -73,7 +74,7 @@ void writeLevelComplete(const std::filesystem::path& dir) {
   // A soft well behind the three buttons ties them together.
   c.roundedRect(487.5 - 240, kButtonsY - 62, 480, 124, 60);
   c.fill(art::hex(0xf6dfb4));
-  save(c, dir, "bg_completed.png");
+  save(c, dir, asset::kBgCompleted);
 }
 
 // The matching frame holds a letter tile, a numeral at 0.9, a group of objects (260 x 170 at most) or a
@@ -83,7 +84,7 @@ void writeMatchingBoard(const std::filesystem::path& dir) {
   constexpr int kW = 300, kH = 224;
   Canvas c(kW, kH);
   board(c, 0, 0, kW, kH - 4, 10, palette::orange, palette::white);
-  save(c, dir, "m_bord.png");
+  save(c, dir, asset::kMBord);
 }
 
 void writeSpellingBoards(const std::filesystem::path& dir) {
@@ -92,21 +93,21 @@ void writeSpellingBoards(const std::filesystem::path& dir) {
     constexpr int kW = 520, kH = 360;
     Canvas c(kW, kH);
     board(c, 0, 0, kW, kH - 6, 24, palette::teal, palette::white);
-    save(c, dir, "bord_spelling.png");
+    save(c, dir, asset::kBordSpelling);
   }
   {
     // The letter shelf: the longest word, CAULIFLOWER, puts 11 tiles 91 apart on it.
     constexpr int kW = 1012, kH = 124;
     Canvas c(kW, kH);
     board(c, 0, 0, kW, kH - 4, 12, palette::wood, art::hex(0xfdf0d5));
-    save(c, dir, "s_panal.png");
+    save(c, dir, asset::kSPanal);
   }
 }
 
 // The phonics screens only use the board for its size: it is never seen, so it is left clear.
 void writePhonicsBoard(const std::filesystem::path& dir) {
   Canvas c(1024, 768);
-  save(c, dir, "phonics_bord.png");
+  save(c, dir, asset::kPhonicsBord);
 }
 
 // The matching line hangs from its top centre and is stretched to its length over 768 units, so its look
@@ -123,7 +124,7 @@ void writeLine(const std::filesystem::path& dir) {
                 {0.79, palette::pink},
                 {0.8, palette::ink},
                 {1, palette::ink}});
-  save(c, dir, "line.png");
+  save(c, dir, asset::kLine);
 }
 
 const Registration kExit{"exit pop-up board", writeExitPopup};

@@ -3,6 +3,7 @@
 
 #include "generator.h"
 #include "pictures/building_blocks.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -21,13 +22,13 @@ struct RoundButton {
 // their partners on the phonics boards and the level-complete panel, are as large; yes and no are larger
 // since they are the pop-up's only choice, and play is the biggest thing on the main menu.
 constexpr std::array kRoundButtons{
-    RoundButton{"btn_back.png", Icon::Back, palette::orange, 76},
-    RoundButton{"btn_home.png", Icon::Home, palette::blue, 76},
-    RoundButton{"btn_next.png", Icon::Next, palette::green, 76},
-    RoundButton{"btn_level.png", Icon::Level, palette::purple, 76},
-    RoundButton{"btn_yes.png", Icon::Yes, palette::green, 118},
-    RoundButton{"btn_no.png", Icon::No, palette::red, 118},
-    RoundButton{"btn_play.png", Icon::Play, palette::green, 190},
+    RoundButton{asset::kBtnBack, Icon::Back, palette::orange, 76},
+    RoundButton{asset::kBtnHome, Icon::Home, palette::blue, 76},
+    RoundButton{asset::kBtnNext, Icon::Next, palette::green, 76},
+    RoundButton{asset::kBtnLevel, Icon::Level, palette::purple, 76},
+    RoundButton{asset::kBtnYes, Icon::Yes, palette::green, 118},
+    RoundButton{asset::kBtnNo, Icon::No, palette::red, 118},
+    RoundButton{asset::kBtnPlay, Icon::Play, palette::green, 190},
 };
 
 void writeRoundButtons(const std::filesystem::path& dir) {
@@ -48,12 +49,12 @@ void writeWordTiles(const std::filesystem::path& dir) {
   {
     Canvas c(kSide, kSide);
     cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::blue);
-    save(c, dir, "btn_word.png");
+    save(c, dir, asset::kBtnWord);
   }
   {
     Canvas c(kSide, kSide);
     cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::green);
-    save(c, dir, "btn_word_selected.png");
+    save(c, dir, asset::kBtnWordSelected);
   }
   {
     // An empty gap: a sunken slot with a dashed edge that asks to be filled.
@@ -65,7 +66,7 @@ void writeWordTiles(const std::filesystem::path& dir) {
     c.roundedRect(14, 14, kSide - 28, kSide - 30, 10);
     c.outline(palette::purple, 3);
     cairo_set_dash(c.cr(), nullptr, 0, 0);
-    save(c, dir, "btn_word_back.png");
+    save(c, dir, asset::kBtnWordBack);
   }
 }
 

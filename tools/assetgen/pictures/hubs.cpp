@@ -9,6 +9,7 @@
 #include "generator.h"
 #include "pictures/building_blocks.h"
 #include "shell/menu_layouts.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 
 namespace assetgen::pictures {
@@ -233,7 +234,6 @@ void miniTile(Canvas& c, double cx, double cy, double size, char letter) {
 
 void writeTestMenu(const std::filesystem::path& dir) {
   for (const auto& category : kCategories) {
-    const std::string name = category.name;
     {
       // Centred at the very top edge: only its lower half shows, so the banner lives there.
       constexpr int kW = 520, kH = 220;
@@ -247,7 +247,7 @@ void writeTestMenu(const std::filesystem::path& dir) {
         c.outline(art::hex(0xe8c48a), 5);
       }
       ribbon(c, kW / 2.0, 160, kW - 10, 100, category.colour, category.title);
-      save(c, dir, "title_" + name + ".png");
+      save(c, dir, fileName(asset::kTitleCategoryFormat, category.name));
     }
     {
       Canvas c(kMenuButtonW, kMenuButtonH);
@@ -260,7 +260,7 @@ void writeTestMenu(const std::filesystem::path& dir) {
         miniTile(c, firstX + spacing * static_cast<double>(i), p.y + p.h * 0.29, spacing * 0.88,
                  i == 1 ? ' ' : word[i]);
       }
-      save(c, dir, "btn_test_" + name + ".png");
+      save(c, dir, fileName(asset::kBtnTestCategoryFormat, category.name));
     }
     {
       Canvas c(kMenuButtonW, kMenuButtonH);
@@ -268,14 +268,14 @@ void writeTestMenu(const std::filesystem::path& dir) {
       motif(c, Motif::Link, p.x, p.y, p.w * 0.3);
       block(c, std::string(1, category.motifInitial), p.x - p.w * 0.3, p.y, p.h * 0.62, palette::blue, -6);
       motif(c, category.motif, p.x + p.w * 0.3, p.y, p.h * 0.75);
-      save(c, dir, "btn_match_" + name + ".png");
+      save(c, dir, fileName(asset::kBtnMatchCategoryFormat, category.name));
     }
     {
       Canvas c(320, 230);
       const Panel p = drawCard(c, category.colour, nothing);
       motif(c, Motif::Frame, p.x, p.y, p.h * 1.1);
       motif(c, category.motif, p.x, p.y + 4, p.h * 0.56);
-      save(c, dir, "btn_" + name + ".png");
+      save(c, dir, fileName(asset::kBtnCategoryFormat, category.name));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "pictures/mascot.h"
 #include "pictures/scenery.h"
 #include "shell/menu_layouts.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 
 namespace assetgen::pictures {
@@ -37,18 +38,18 @@ void writeTitle(const std::filesystem::path& dir) {
     rope(c, 110, 0, 110, kSignTop + 20);
     rope(c, kBoardW - 110, 0, kBoardW - 110, kSignTop + 20);
     board(c, 4, kSignTop, kBoardW - 8, kBoardH - kSignTop - 4, 18, palette::wood, palette::cream);
-    save(c, dir, "title_bg.png");
+    save(c, dir, asset::kTitleBg);
   }
   {
     // Small enough that its 1.2x pulse stays inside the sign.
     Canvas c(410, 112);
     titleLettering(c, "Plumvale", 205, 58, 96, 390);
-    save(c, dir, "title.png");
+    save(c, dir, asset::kTitle);
   }
   {
     Canvas c(240, 240);
     plum(c, 120, 120, 230);
-    save(c, dir, "char_title.png");
+    save(c, dir, asset::kCharTitle);
   }
 }
 
@@ -163,7 +164,7 @@ void writeLeftTree(const std::filesystem::path& dir) {
   for (const TreeButtonPlace& place : kTreeButtonPlaces) {
     leaves(c, place.button.x + kPlankW / 2.0 - 8, down(place.button.y) + kPlankH / 2.0 - 6, 13);
   }
-  save(c, dir, "tree_left.png");
+  save(c, dir, asset::kTreeLeft);
 }
 
 void writeRightTree(const std::filesystem::path& dir) {
@@ -172,7 +173,7 @@ void writeRightTree(const std::filesystem::path& dir) {
   branch(c, 190, ropeTop + 40, kExitOnTree.x - kExitW / 2.0 + 8, ropeTop, 14);
   tree(c, true);
   leaves(c, kExitOnTree.x - kExitW / 2.0 + 14, ropeTop - 4, 14);
-  save(c, dir, "tree_right.png");
+  save(c, dir, asset::kTreeRight);
 }
 
 void writePlanks(const std::filesystem::path& dir) {
@@ -206,7 +207,7 @@ void writePlanks(const std::filesystem::path& dir) {
   const double cy = kExitRopes + (kExitH - kExitRopes) / 2.0 - 4;
   icon(c, Icon::Door, 38, cy, 46);
   label(c, "Exit", 98, cy, 70, 34);
-  save(c, dir, "mainButtonExit.png");
+  save(c, dir, asset::kMainButtonExit);
 }
 
 const Registration kTitle{"main menu title", writeTitle};

@@ -4,6 +4,8 @@
 
 #include "generator.h"
 #include "pictures/mascot.h"
+#include "toolkit/asset_files.h"
+#include "toolkit/file_names.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -12,10 +14,6 @@ namespace palette = art::palette;
 
 constexpr int kLetters = 26;
 constexpr int kPhonicsNumbers = 9;
-
-std::string numbered(const char* prefix, int n) {
-  return prefix + std::to_string(n) + ".png";
-}
 
 std::string letterPair(int n) {
   return {static_cast<char>('A' + n - 1), static_cast<char>('a' + n - 1)};
@@ -30,7 +28,7 @@ void writePhonicLetterTiles(const std::filesystem::path& dir) {
     Canvas c(kSide, kSide);
     cardButton(c, 2, 2, kSide - 4, kSide - 4, 22, kTileColours[(n - 1) % kTileColours.size()]);
     label(c, letterPair(n), kSide / 2.0, kSide / 2.0 - 6, kSide - 22, 50);
-    save(c, dir, numbered("p_level_alpha_", n));
+    save(c, dir, fileName(asset::kPLevelAlphaFormat, n));
   }
 }
 
@@ -39,7 +37,7 @@ void writeLetterTitles(const std::filesystem::path& dir) {
   for (int n = 1; n <= kLetters; ++n) {
     Canvas c(320, 180);
     titleLettering(c, letterPair(n), 160, 92, 140, 300, n - 1);
-    save(c, dir, numbered("phonice_", n));
+    save(c, dir, fileName(asset::kPhoniceFormat, n));
   }
 }
 
@@ -62,7 +60,7 @@ void writePhonicNumberTiles(const std::filesystem::path& dir) {
       c.circle(x, y, 7.5);
       c.fillOutlined(colour, palette::ink, 2.5);
     }
-    save(c, dir, numbered("phonicNumber_", n));
+    save(c, dir, fileName(asset::kPhonicNumberFormat, n));
   }
 }
 
@@ -74,7 +72,7 @@ void writeNumerals(const std::filesystem::path& dir) {
     Canvas c(kSide, kSide);
     stickerText(c, std::to_string(n), kSide / 2.0, kSide / 2.0 + 2, 140,
                 kTileColours[(n + 2) % kTileColours.size()]);
-    save(c, dir, numbered("phonics_num_", n));
+    save(c, dir, fileName(asset::kPhonicsNumFormat, n));
   }
 }
 

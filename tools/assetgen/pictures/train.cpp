@@ -7,6 +7,7 @@
 
 #include "generator.h"
 #include "pictures/building_blocks.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::pictures {
 namespace {
@@ -94,7 +95,7 @@ void engine(Canvas& c) {
 void writeTrain(const std::filesystem::path& dir) {
   Canvas c(kTrainW, kTrainH);
   engine(c);
-  save(c, dir, "train.png");
+  save(c, dir, asset::kTrain);
 }
 
 // Running boards over the engine's wheels: each covers the tops of two wheels and stops above their hubs,
@@ -108,7 +109,7 @@ void writePlatforms(const std::filesystem::path& dir) {
     c.fillOutlined(art::lighter(palette::red, -0.25), palette::ink, 4);
     c.roundedRect(10, top + 6, kPlatW - 20, 4, 2);
     c.fill(palette::yellow);
-    save(c, dir, "plat.png");
+    save(c, dir, asset::kPlat);
   }
   {
     // The wagon picture is centred 16 units up but its box reaches the card line at 87, so its lower part is
@@ -125,7 +126,7 @@ void writePlatforms(const std::filesystem::path& dir) {
       c.roundedRect(x - 3, 22, 6, body - 34, 3);
       c.fill(art::hex(0xffffff, 0.35));
     }
-    save(c, dir, "plat_2.png");
+    save(c, dir, asset::kPlat2);
   }
 }
 
@@ -149,12 +150,12 @@ void writeWheels(const std::filesystem::path& dir) {
   {
     Canvas c(kWheel1Side, kWheel1Side);
     wheel(c, kWheel1Side);
-    save(c, dir, "wheel_1.png");
+    save(c, dir, asset::kWheel1);
   }
   {
     Canvas c(kWheel2Side, kWheel2Side);
     wheel(c, kWheel2Side);
-    save(c, dir, "wheel_2.png");
+    save(c, dir, asset::kWheel2);
   }
 }
 
@@ -169,7 +170,7 @@ void writeTrack(const std::filesystem::path& dir) {
   }
   c.roundedRect(-4, kRailTop, kTrackW + 8, 8, 3);
   c.fillOutlined(art::hex(0xa9aec0), palette::ink, 2.5);
-  save(c, dir, "train_pata.png");
+  save(c, dir, asset::kTrainPata);
 }
 
 const Registration kTrain{"train", writeTrain};

@@ -5,6 +5,7 @@
 #include "generator.h"
 #include "sound/clip.h"
 #include "sound/synth.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::sound {
 
@@ -229,35 +230,35 @@ struct Effect {
 };
 
 const Effect kEffects[] = {
-    {"btn_click.mp3", click, -18, -6},
-    {"Other button.mp3", otherButton, -18, -6},
-    {"draw.mp3", crayon, -24, -9},
-    {"window pop up open.mp3", popupOpen, -18, -5},
-    {"window pop up close.mp3", popupClose, -18, -5},
-    {"put sound.mp3", put, -18, -5},
-    {"tool entry.mp3", toolEntry, -18, -4},
-    {"Sparkle 2.mp3",
+    {asset::kBtnClick, click, -18, -6},
+    {asset::kOtherButton, otherButton, -18, -6},
+    {asset::kDraw, crayon, -24, -9},
+    {asset::kWindowPopUpOpen, popupOpen, -18, -5},
+    {asset::kWindowPopUpClose, popupClose, -18, -5},
+    {asset::kPutSound, put, -18, -5},
+    {asset::kToolEntry, toolEntry, -18, -4},
+    {asset::kSparkle2,
      [] {
        return sparkle({84, 88, 91, 96}, 0.07);
      },
      -20, -4},
-    {"Sparkle 3.mp3",
+    {asset::kSparkle3,
      [] {
        return sparkle({86, 89, 93, 98, 101}, 0.05);
      },
      -20, -4},
-    {"Sparkle 4.mp3",
+    {asset::kSparkle4,
      [] {
        return sparkle({91, 88, 96, 93, 100}, 0.06);
      },
      -20, -4},
-    {"Sparkle 5.mp3",
+    {asset::kSparkle5,
      [] {
        return sparkle({79, 84, 88, 91, 96, 100}, 0.045);
      },
      -20, -4},
-    {"train_horn.mp3", trainHorn, -16, -3},
-    {"victory.mp3", victory, -16, -2},
+    {asset::kTrainHorn, trainHorn, -16, -3},
+    {asset::kVictory, victory, -16, -2},
 };
 
 void writeEffects(const std::filesystem::path& dir) {

@@ -10,6 +10,7 @@
 #include "generator.h"
 #include "sound/clip.h"
 #include "sound/synth.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::sound {
 
@@ -129,7 +130,7 @@ void writeMusic(const std::filesystem::path& dir) {
   for (size_t n = length; n < clip.samples.size(); ++n) clip.samples[n - length] += clip.samples[n];
   clip.samples.resize(length);
   level(clip, -20, -3);
-  writeMp3(clip, kKbps, dir / "bgm.mp3");
+  writeMp3(clip, kKbps, dir / asset::kBgm);
 }
 
 const Registration music{"background music", writeMusic, Output::Files};

@@ -9,6 +9,7 @@
 #include "generator.h"
 #include "sound/clip.h"
 #include "sound/speech.h"
+#include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 
 namespace assetgen::sound {
@@ -55,10 +56,10 @@ struct Praise {
   const char* text;
 };
 // Blanks and spellings in the file names are the names the screens ask for.
-constexpr Praise kPraise[] = {{"very good.mp3", "Very good!"}, {"Well_Done.mp3", "Well done!"},
-                              {"GOOD_JOB.mp3", "Good job!"},   {"Excellent.mp3", "Excellent!"},
-                              {"SPLENDED .mp3", "Splendid!"},  {"PERFECT .mp3", "Perfect!"},
-                              {"LOVELY .mp3", "Lovely!"},      {"IMPRESSIVE .mp3", "Impressive!"}};
+constexpr Praise kPraise[] = {{asset::kVeryGood, "Very good!"}, {asset::kWellDone, "Well done!"},
+                              {asset::kGoodJob, "Good job!"},   {asset::kExcellent, "Excellent!"},
+                              {asset::kSplended, "Splendid!"},  {asset::kPerfect, "Perfect!"},
+                              {asset::kLovely, "Lovely!"},      {asset::kImpressive, "Impressive!"}};
 
 // Spoken and tidied; a clip that overruns its slot fails the build rather than being cut or hurried.
 Clip fitted(const Line& line) {
@@ -79,20 +80,22 @@ std::vector<Line> letterNames() {
   std::vector<Line> lines;
   // Each must end within the time the tracing finish gives it before "for".
   for (int n = 1; n <= 26; ++n)
-    lines.push_back({fileName("sound_1_%d.mp3", n), kLetterNames[n - 1], kLetterSlot[n - 1] - kSlotMargin});
+    lines.push_back(
+        {fileName(asset::kSound1Format, n), kLetterNames[n - 1], kLetterSlot[n - 1] - kSlotMargin});
   return lines;
 }
 
 std::vector<Line> pictureWords() {
   // "for" bridges the letter and the word in the tracing finish, which gives it 0.81 s.
-  std::vector<Line> lines{{"for.mp3", "for", 0.81 - kSlotMargin}};
-  for (int n = 1; n <= 26; ++n) lines.push_back({fileName("sound_2_%d.mp3", n), kPictureWords[n - 1], 1.8});
+  std::vector<Line> lines{{asset::kFor, "for", 0.81 - kSlotMargin}};
+  for (int n = 1; n <= 26; ++n)
+    lines.push_back({fileName(asset::kSound2Format, n), kPictureWords[n - 1], 1.8});
   return lines;
 }
 
 std::vector<Line> numberWords() {
   std::vector<Line> lines;
-  for (int n = 1; n <= 20; ++n) lines.push_back({fileName("n_%d.mp3", n), kNumberWords[n - 1], 2.5});
+  for (int n = 1; n <= 20; ++n) lines.push_back({fileName(asset::kNFormat, n), kNumberWords[n - 1], 2.5});
   return lines;
 }
 
@@ -103,8 +106,22 @@ std::vector<Line> praiseWords() {
   return lines;
 }
 
+// The tracing coach's prompts, short enough to be over before the next one may come (4 s), and the answers
+// to a letter written from memory.
+constexpr Praise kCoachLines[] = {{asset::kCoachStartAtTheDot, "Start at the dot."},
+                                  {asset::kCoachThisWay, "This way."},
+                                  {asset::kCoachFollowTheLine, "Follow the line."},
+                                  {asset::kWritingGreat, "Great writing!"},
+                                  {asset::kWritingAgain, "Nice try, let's trace it again."}};
+
+std::vector<Line> coachWords() {
+  std::vector<Line> lines;
+  for (const Praise& line : kCoachLines) lines.push_back({line.file, line.text, 2.8});
+  return lines;
+}
+
 using Group = std::vector<Line> (*)();
-constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords};
+constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords, coachWords};
 
 // Festival runs on one thread, so every line is spoken once, in one go, by whichever job comes first; the
 // jobs share the result and do the slower resampling and encoding in parallel. A failure is kept too, so that
@@ -154,6 +171,8 @@ const Registration numbers{"voices: numbers", [](const auto& dir) { writeGroup(n
                            Output::Files};
 const Registration praise{"voices: praise", [](const auto& dir) { writeGroup(praiseWords, dir); },
                           Output::Files};
+const Registration coach{"voices: coach", [](const auto& dir) { writeGroup(coachWords, dir); },
+                         Output::Files};
 
 }  // namespace
 

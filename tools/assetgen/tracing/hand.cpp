@@ -5,6 +5,7 @@
 
 #include "art/canvas.h"
 #include "generator.h"
+#include "toolkit/asset_files.h"
 
 namespace assetgen::tracing_art {
 
@@ -82,7 +83,7 @@ void drawHand(art::Canvas& c) {
 void writeHand(const std::filesystem::path& dir) {
   art::Canvas c(kSide, kSide);
   drawHand(c);
-  c.savePng(dir / "hand.png");
+  c.savePng(dir / asset::kHand);
 }
 
 const Registration kHand{"tracing: hand", writeHand};
