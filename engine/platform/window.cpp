@@ -21,6 +21,10 @@ struct Window::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool headless = false;
+  // Each presented frame is waited for: under automation the next command must not find this frame's GPU
+  // work still queued before its own.
+  bool finishFrames = false;
+  bool hidden = false;     // the window (or a page's tab) is hidden
   float contentScale = 0;  // 0: what SDL reports
   // Headless: the window's size; the frame is drawn into a buffer of pointSize × contentScale pixels.
   Size pointSize;
@@ -65,8 +69,17 @@ struct Window::State {
   }
 };
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
   mapLargeBlocksAlone();
+  WindowOptions options = requested;
+#if defined(__EMSCRIPTEN__)
+  // A page has its canvas and nothing else: headless there is a browser that shows the canvas nowhere,
+  // whose frames are finished one by one as the offscreen driver's are.
+  const bool finishFrames = options.headless;
+  options.headless = false;
+#else
+  const bool finishFrames = false;
+#endif
   if (options.headless) {
     // Only when the host has not chosen already: it may want another driver for a test.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -98,6 +111,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 
   auto state = std::make_unique<State>();
   state->headless = options.headless;
+  state->finishFrames = finishFrames;
   state->contentScale = options.contentScale;
   state->pointSize = Size(static_cast<float>(options.width), static_cast<float>(options.height));
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -180,6 +194,7 @@ void Window::present(const std::optional<std::vector<Rect>>& drawn) {
     state_->frame.markShown();
   } else {
     state_->show(drawn);
+    if (state_->finishFrames) glFinish();
   }
 }
 
@@ -253,10 +268,15 @@ WindowEvents Window::pollEvents(InputQueue& input) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) result.quit = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
-          result.enteredBackground = true;
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
-          result.enteredForeground = true;
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) result.enteredBackground = true;
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) result.enteredForeground = true;
+        // A window (or a page, with its tab or its browser's window) is hidden and shown again; it is also
+        // "shown" once as it starts, which is no return from anywhere.
+        if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+          const bool hidden = event.window.event == SDL_WINDOWEVENT_HIDDEN;
+          if (hidden != state_->hidden) (hidden ? result.enteredBackground : result.enteredForeground) = true;
+          state_->hidden = hidden;
+        }
         // Uncovered: what the window showed is lost, and a settled screen would draw no new frame.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !state_->headless && state_->frame.holdsFrame())
           state_->show(std::nullopt);

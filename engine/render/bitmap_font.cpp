@@ -1,13 +1,13 @@
 // Bitmap fonts: reading the AngelCode text format and loading its pages through the texture cache.
 #include "engine/render/bitmap_font.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "engine/base/resource_cache.h"
 
 namespace engine {
@@ -25,10 +25,8 @@ struct Line {
   std::optional<float> number(std::string_view key) const {
     const auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
-    float value = 0;
-    const char* end = found->second.data() + found->second.size();
-    const auto [stop, error] = std::from_chars(found->second.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    const std::optional<float> value = parseFloat(found->second);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
   }
   float numberOr(std::string_view key, float fallback) const { return number(key).value_or(fallback); }
@@ -98,6 +96,7 @@ void BitmapFont::clearCache() {
 }
 
 bool BitmapFont::init(const std::string& file) {
+  file_ = file;
   const std::optional<std::string> text = readFile(file);
   const size_t slash = file.rfind('/');
   return text && initWithDescription(*text, slash == std::string::npos ? "" : file.substr(0, slash + 1));
@@ -118,8 +117,12 @@ bool BitmapFont::initWithDescription(std::string_view text, const std::string& f
       const auto id = line.page("id");
       const auto file = line.values.find("file");
       if (!id || file == line.values.end()) continue;
-      if (Texture* texture = TextureCache::instance().addImage(folder + std::string(file->second)))
-        pages_[*id] = texture;
+      const std::string name(file->second);
+      if (!staysInsideResources(folder, name)) {
+        warn("bitmap font '" + file_ + "': the page file '" + name + "' is outside the resources");
+        continue;
+      }
+      if (Texture* texture = TextureCache::instance().addImage(folder + name)) pages_[*id] = texture;
     } else if (line.tag == "char") {
       const auto id = line.number("id");
       if (!isCharacter(id)) continue;

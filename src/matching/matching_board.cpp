@@ -5,10 +5,11 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
-#include "shell/level_complite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ void MatchingBoard::onTouchMoved(engine::Touch* touch) {
   if (hasPopup() || lines_.empty()) return;
   aim(lines_.back(), lineStart_, location_);
   std::array<engine::Rect, matching::kSlots> boxes;
-  std::ranges::transform(rightBoards_, boxes.begin(),
-                         [](const engine::Sprite* board) { return board->boundingBox(); });
+  std::transform(rightBoards_.begin(), rightBoards_.end(), boxes.begin(),
+                 [](const engine::Sprite* board) { return board->boundingBox(); });
   if (const int slot = matching::partnerSlot(boxes, rightItems_, selectedItem_, location_); slot >= 0)
     connect(slot);
 }
@@ -140,5 +141,6 @@ void MatchingBoard::dropLines() {
 }
 
 void MatchingBoard::GameDone() {
+  progress::recordGame(progress::currentGame());
   showLevelComplete(this, kLevelCompleteTag);
 }
