@@ -33,8 +33,9 @@ class PlumvaleProcess final {
  public:
   // Starts `plumvale --headless --control --data-dir DIR` followed by `arguments`; DIR is a fresh folder
   // unless `dataDir` names one. `binary` is the build tree's program unless an installed one is tested.
+  // With an X `display` (":5") the game opens a real window there instead of running headless.
   explicit PlumvaleProcess(const std::vector<std::string>& arguments = {}, const std::string& dataDir = "",
-                           const std::string& binary = PLUMVALE_BINARY);
+                           const std::string& binary = PLUMVALE_BINARY, const std::string& display = "");
   ~PlumvaleProcess();
   PlumvaleProcess(const PlumvaleProcess&) = delete;
   PlumvaleProcess& operator=(const PlumvaleProcess&) = delete;
