@@ -208,10 +208,6 @@ const engine::Node* WritingStage::startDots() const {
   return dots_;
 }
 
-const engine::Node* WritingStage::ink() const {
-  return ink_;
-}
-
 const engine::Node* WritingStage::stars() const {
   return stars_;
 }

@@ -43,9 +43,8 @@ class WritingStage final {
   // The child's strokes so far, in the layer's points.
   const std::vector<std::vector<engine::Vec2>>& strokes() const { return strokes_; }
   const std::optional<WritingScore>& result() const { return result_; }
-  // The start dots, the child's ink and the stars, nullptr before they show.
+  // The start dots and the stars, nullptr before they show.
   const engine::Node* startDots() const;
-  const engine::Node* ink() const;
   const engine::Node* stars() const;
 
  private:
