@@ -136,7 +136,8 @@ void BM_CreateBlure(benchmark::State& state) {
   director.runWithScene(scene);
   director.drawFrame(1.0 / 60);
   for (auto _ : state) {
-    engine::Sprite* backdrop = createBlure(layer, layer, 270, {width / 2.0f, height / 2.0f}, 0, 1000);
+    engine::Sprite* backdrop =
+        createBlure(layer, layer, kBlurRadiusArgument, {width / 2.0f, height / 2.0f}, 0, 1000);
     state.PauseTiming();
     backdrop->removeFromParent();
     engine::ReleasePool::instance().drain();

@@ -28,7 +28,7 @@ rules=$(
 . :: ^engine/platform/ :: ^<SDL(2\/|[_.]) :: - :: SDL is wrapped by engine/platform
 . :: ^engine/(render|platform)/ :: ^<(GLES[0-9]*|GL|EGL|KHR)\/ :: - :: GL is wrapped by engine/render
 ^src/shell/ :: - :: ^"(tracing|phonics|matching|spelling|sequence)/ :: - :: the shell opens activities through the app's route table
-^src/(tracing|phonics|matching|spelling|sequence)/ :: - :: ^"shell/ :: ^"shell/level_complite\.h"$ :: activities go back to the shell through the app's route table; of the shell they only add the level-complete panel
+^src/(tracing|phonics|matching|spelling|sequence)/ :: - :: ^"shell/ :: - :: activities go back to the shell through the app's route table
 RULES
 )
 

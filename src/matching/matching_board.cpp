@@ -5,10 +5,11 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
-#include "shell/level_complite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 
@@ -140,5 +141,6 @@ void MatchingBoard::dropLines() {
 }
 
 void MatchingBoard::GameDone() {
+  progress::recordGame(progress::currentGame());
   showLevelComplete(this, kLevelCompleteTag);
 }

@@ -7,11 +7,12 @@
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
 #include "engine/base/store.h"
-#include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -51,8 +52,6 @@ constexpr engine::Vec2 kTrainCardsAt[] = {{446, 87}, {617, 87}, {786, 87}, {956,
 
 // Design coordinates.
 constexpr engine::Vec2 kChoicesAt[] = {{189.5f, 114}, {444.5f, 114}, {750.5f, 114}};
-constexpr engine::Vec2 kNextButtonAt{950, 70};
-constexpr engine::Vec2 kCelebrationAt{512, 384};
 constexpr int kCelebrationZOrder = 200;
 // A dragged card passes over the other cards, and the hint hand over them all.
 constexpr int kDraggedZOrder = 1;
@@ -68,9 +67,6 @@ constexpr float kLandHeight = 30;
 constexpr float kFlyBackSeconds = 0.3f;
 constexpr float kFlyBackHeight = 100;
 constexpr float kFinishDelay = 1.0f;
-
-constexpr float kNextPulse = 1.1f;
-constexpr float kNextPulseSeconds = 0.5f;
 
 }  // namespace
 
@@ -257,15 +253,9 @@ void SequenceGame::startHint() {
 }
 
 void SequenceGame::GameDone() {
-  AddParticle(this, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
-              kCelebrationZOrder)
-      ->setScale(baseScale());
+  addCelebration(this, kCelebrationZOrder);
+  progress::recordGame(progress::currentGame());
   PlaySfx(asset::kVictory);
   randStartNo = sequence::nextBlockStart(variant_, randStartNo);
-  nextButton_ = createSprite(this, asset::kBtnNext, layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
-  const float scale = baseScale();
-  nextButton_->runAction(engine::RepeatForever::create(engine::Sequence::create({
-      engine::ScaleTo::create(kNextPulseSeconds, kNextPulse * scale),
-      engine::ScaleTo::create(kNextPulseSeconds, scale),
-  })));
+  nextButton_ = addPulsingNextButton(this);
 }

@@ -5,11 +5,12 @@
 #include "engine/action/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "shell/level_complite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 
@@ -192,5 +193,6 @@ void SpellingTest::onKeyReleased(engine::KeyCode key) {
 }
 
 void SpellingTest::GameDone() {
+  progress::recordGame("spelling:" + word_);
   showLevelComplete(this, kPopupTag);
 }

@@ -63,7 +63,6 @@ constexpr float kPopInStaggerSeconds = 0.01f;
 constexpr float kPopInOvershoot = 0.3f;
 constexpr float kPopInStepSeconds = 0.2f;
 
-constexpr int kUnusedBlurRadius = 270;
 constexpr int kEnlargedZOrder = 100;
 constexpr float kEnlargedScale = 0.7f;
 constexpr float kGrowSeconds = 0.2f;
@@ -114,7 +113,7 @@ void TestView::picked(int number) {
   if (showing_) return;
   const Category& category = categoryOf(spTest);
   const engine::Size window = engine::Director::instance().winSize();
-  blurred_ = createBlure(this, this, kUnusedBlurRadius, {window.width / 2, window.height / 2}, kBlurTag, 0);
+  blurred_ = createBlure(this, this, kBlurRadiusArgument, {window.width / 2, window.height / 2}, kBlurTag, 0);
   enlarged_ = createSprite(this, pictureFile(number),
                            layoutPoint(category.enlargedAt.x, category.enlargedAt.y), 0, kEnlargedZOrder);
   enlarged_->setScale(0);

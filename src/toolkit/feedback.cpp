@@ -10,6 +10,7 @@
 #include "engine/scene/particle_system.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/layout.h"
+#include "toolkit/screen_frame.h"
 
 namespace {
 
@@ -29,9 +30,6 @@ constexpr std::array<const char*, 4> kSparkles = {asset::kSparkle2, asset::kSpar
 // The blank before ".mp3" is part of the file names.
 constexpr std::array<const char*, 4> kPraises = {asset::kImpressive, asset::kLovely, asset::kPerfect,
                                                  asset::kSplended};
-
-constexpr std::array<const char*, 4> kFinishPraises = {asset::kExcellent, asset::kGoodJob, asset::kWellDone,
-                                                       asset::kVeryGood};
 
 // One of four, from the two lowest bits of a random 32-bit value.
 const char* pickOneOfFour(const std::array<const char*, 4>& files) {
@@ -76,10 +74,6 @@ void PlayAppriciation(engine::Node* node) {
   if (node->numberOfRunningActions() > 0) return;
   PlaySfx(pickOneOfFour(kPraises));
   node->runAction(engine::DelayTime::create(kPraiseGuardSeconds));
-}
-
-void PlayPraise() {
-  PlaySfx(kFinishPraises[static_cast<size_t>(engine::Random::instance().integer(1, 4) - 1)]);
 }
 
 void ScaleInOutEffectOnce(engine::Node* node) {
@@ -136,7 +130,8 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& fil
 }
 
 engine::ParticleSystem* AddDriftingParticles(engine::Node* screen) {
-  auto* particles = AddParticle(screen, asset::kMathsBGParticle, layoutPoint(512, 384), false, true, 0);
+  auto* particles = AddParticle(screen, asset::kMathsBGParticle,
+                                layoutPoint(kCanvasCentre.x, kCanvasCentre.y), false, true, 0);
   particles->setScale(baseScale());
   return particles;
 }

@@ -28,8 +28,6 @@ void ToolEntrySound();
 void PlaySparkle();
 // One of four praise clips, at most once per 1.5 s per node: the node's running actions are the guard.
 void PlayAppriciation(engine::Node* node);
-// The praise of a finished activity, one of four, drawn with the engine's random integer.
-void PlayPraise();
 
 // Pulses: to 1.1 × base scale and back over 0.25 s each; the Child form uses 1.1 and 1.0 for nodes
 // inside an already scaled parent.

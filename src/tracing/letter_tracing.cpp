@@ -5,13 +5,12 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/director.h"
 #include "engine/scene/label.h"
 #include "toolkit/asset_files.h"
-#include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -38,9 +37,7 @@ constexpr float kBeforeNextLetter = 1.0f;
 constexpr float kPictureFadeIn = 0.3f;
 
 // The celebration shows over the blurred backdrop and under the picture.
-constexpr int kBackdropZOrder = 1000;
 constexpr int kCelebrationZOrder = 1500;
-constexpr int kBlurRadius = 270;
 constexpr engine::Vec2 kPictureAt{512, 484};
 constexpr int kPictureZOrder = 2000;
 // The caption's top lies this far below the picture, in the picture's own pixels.
@@ -99,8 +96,7 @@ void LetterTracing::strokeChanged(int stroke) {
 
 void LetterTracing::showFinish() {
   demo_.end();
-  const engine::Size window = engine::Director::instance().winSize();
-  backdrop_ = createBlure(this, this, kBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
+  backdrop_ = addFinishBackdrop(this);
   showPicture();
 }
 

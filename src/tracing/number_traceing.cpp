@@ -5,11 +5,11 @@
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/base/random.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 #include "tracing/stroke_paths.h"
 
@@ -23,9 +23,6 @@ constexpr tracing::TracingTable kTable{
 
 constexpr int kCelebrationZOrder = 200;
 constexpr float kVoiceSeconds = 3.0f;
-constexpr engine::Vec2 kNextButtonAt{950, 70};
-constexpr float kPulse = 1.1f;
-constexpr float kPulseSeconds = 0.5f;
 
 }  // namespace
 
@@ -71,12 +68,7 @@ void numberTraceing::lastSegmentCovered() {
 }
 
 void numberTraceing::showFinish() {
-  next_ = createSprite(this, asset::kBtnNext, layoutX(kNextButtonAt.x), layoutY(kNextButtonAt.y));
-  const float scale = baseScale();
-  next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
-      engine::ScaleTo::create(kPulseSeconds, kPulse * scale),
-      engine::ScaleTo::create(kPulseSeconds, scale),
-  })));
+  next_ = addPulsingNextButton(this);
 }
 
 std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() {

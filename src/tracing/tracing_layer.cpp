@@ -10,10 +10,11 @@
 #include "engine/base/event_log.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
-#include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
 #include "tracing/ink_map.h"
@@ -26,7 +27,6 @@ constexpr int kHiddenZOrder = -1;  // behind the background
 constexpr int kCoveredZOrder = 1;  // above background, outline and guide lines; below hand and back button
 constexpr float kDrawingSoundPause = 0.34f;
 constexpr float kFinishDelay = 1.0f;
-constexpr engine::Vec2 kCelebrationAt{512, 384};
 
 // The segment just made next goes to the log: the one line the game writes, to follow a tracing by.
 void logSegment(int segment) {
@@ -164,12 +164,27 @@ void TracingLayer::cover(int k, bool byCoach) {
   }
 }
 
+namespace {
+
+std::string itemName(tracing::Kind kind, int item) {
+  switch (kind) {
+    case tracing::Kind::Capital:
+      return progress::capitalItem(item);
+    case tracing::Kind::Small:
+      return progress::smallItem(item);
+    case tracing::Kind::Number:
+      break;
+  }
+  return progress::numberItem(item);
+}
+
+}  // namespace
+
 void TracingLayer::GameDone() {
-  AddParticle(this, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
-              celebrationZOrder_)
-      ->setScale(baseScale());
+  addCelebration(this, celebrationZOrder_);
   showFinish();
   runAction(engine::Sequence::create(finishVoices()));
+  progress::recordTrace(itemName(table_.kind, item_), 0, 0);
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 

@@ -11,11 +11,11 @@
 #include "app/globals.h"
 #include "engine/base/clock.h"
 #include "engine/scene/label.h"
-#include "shell/level_complite.h"
 #include "tests/game/matching/matching_driver.h"
 #include "tests/game/support/shell_fixture.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // that brings it in.
 //
 // An activity's GameDone calls showLevelComplete once: a praise, the screen frozen and blurred, a burst of
-// celebration and the panel sliding down over it with the victory sound. The panel's home, level and next
-// buttons lead where panelRoutes says for the current whichGame; next opens a fresh round of the same
-// activity (in the test section on the following word of spellingLevelList, wrapping to the first).
-// While the panel is there it is the screen's child with the given tag; the screen's own touch handlers
-// keep quiet while they find it, and the panel ignores every key.
+// celebration (the parts of toolkit/finish.h) and the panel sliding down over it with the victory sound. The
+// panel's home, level and next buttons lead where panelRoutes says for the current whichGame; next opens a
+// fresh round of the same activity (in the test section on the following word of spellingLevelList, wrapping
+// to the first). While the panel is there it is the screen's child with the given tag; the screen's own touch
+// handlers keep quiet while they find it, and the panel ignores every key.
 //   void MatchingView::GameDone() { showLevelComplete(this, kLevelCompleteTag); }
 //   void SpellingTest::GameDone() { showLevelComplete(this, kPopupTag); }
 #pragma once

@@ -11,9 +11,9 @@
 #include "engine/action/instant_actions.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/particle_system.h"
-#include "shell/level_complite.h"
 #include "tests/game/support/shell_fixture.h"
 #include "toolkit/layout.h"
+#include "toolkit/level_complite.h"
 
 namespace {
 

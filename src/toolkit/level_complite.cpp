@@ -1,15 +1,13 @@
 // The level-complete panel: its routing by activity, its buttons, and the finish that slides it in.
-#include "shell/level_complite.h"
+#include "toolkit/level_complite.h"
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
-#include "engine/director.h"
-#include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/asset_files.h"
-#include "toolkit/blur_backdrop.h"
 #include "toolkit/custom_actions.h"
 #include "toolkit/feedback.h"
+#include "toolkit/finish.h"
 #include "toolkit/layout.h"
 
 namespace {
@@ -30,7 +28,6 @@ constexpr PanelRoutes kOtherActivity{Route::None, Route::MainLevelScreen, Route:
 // Laid over a finished screen: no background, particles or back button of its own.
 constexpr FrameTable kTable{.particles = false, .backButton = nullptr};
 
-constexpr engine::Vec2 kBoardAt{512, 384};
 // On the board, in its own pixels.
 constexpr engine::Vec2 kHomeAt{326.5f, 335.5f};
 constexpr engine::Vec2 kLevelAt{487.5f, 335.5f};
@@ -41,11 +38,8 @@ constexpr float kVictorySeconds = 2.0f;
 constexpr float kNextPulse = 1.2f;
 constexpr float kNextPulseSeconds = 0.3f;
 
-// The finish.
-constexpr int kUnusedBlurRadius = 270;
-constexpr int kBackdropZOrder = 1000;
-constexpr engine::Vec2 kCelebrationAt{512, 384};
-constexpr int kCelebrationZOrder = 1000;
+// The finish: the celebration shares the backdrop's z-order and lies above it, added after it.
+constexpr int kCelebrationZOrder = kFinishBackdropZOrder;
 constexpr int kPanelZOrder = 5000;
 constexpr float kPanelStartY = 900;
 constexpr float kPanelSlideSeconds = 0.3f;
@@ -81,7 +75,7 @@ bool LevelComplite::init() {
 }
 
 void LevelComplite::placeContent() {
-  board_ = placeOnScreen(this, asset::kBgCompleted, kBoardAt);
+  board_ = placeOnScreen(this, asset::kBgCompleted, kCanvasCentre);
   home_ = createSprite(board_, asset::kBtnHome, kHomeAt, 0, 0);
   level_ = createSprite(board_, asset::kBtnLevel, kLevelAt, 0, 0);
   next_ = createSprite(board_, asset::kBtnNext, kNextAt, 0, 0);
@@ -116,14 +110,10 @@ void LevelComplite::onKeyReleased(engine::KeyCode) {}
 
 void showLevelComplete(engine::Node* screen, int panelTag) {
   PlayPraise();
-  const engine::Size window = engine::Director::instance().winSize();
-  createBlure(screen, screen, kUnusedBlurRadius, {window.width / 2, window.height / 2}, 0, kBackdropZOrder);
-  const float scale = baseScale();
-  AddParticle(screen, asset::kLevelDone, layoutPoint(kCelebrationAt.x, kCelebrationAt.y), false, true,
-              kCelebrationZOrder)
-      ->setScale(scale);
+  addFinishBackdrop(screen);
+  addCelebration(screen, kCelebrationZOrder);
   LevelComplite* panel = LevelComplite::create();
   screen->addChild(panel, kPanelZOrder, panelTag);
-  panel->setPositionY(kPanelStartY * scale);
+  panel->setPositionY(kPanelStartY * baseScale());
   panel->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(kPanelSlideSeconds, {0, 0})));
 }
