@@ -243,6 +243,22 @@ TEST_F(Coach, TheHelpGoesTheMomentTheChildCoversASegment) {
   EXPECT_NEAR(scene->demonstration().hand()->position().y, last.y, 1);
 }
 
+// The prompt of the fifth miss is spoken only if the fourth's was 4 s before.
+TEST_F(Coach, APromptComesAtMostOnceInFourSeconds) {
+  for (const double pause : {3.5, 4.5}) {
+    SCOPED_TRACE(pause);
+    engine::EventLog::instance().clear();
+    TracingLayer* scene = startItem(Kind::Capital, 1);
+    ASSERT_NE(scene, nullptr);
+    for (int misses = 0; misses < 4; ++misses) perform(Script::Tap, *scene);
+    runTo(engine::Director::instance().gameTime() + pause);
+    perform(Script::Tap, *scene);
+    const auto sounds = soundsPlayed();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string(promptClip(TouchReason::TooShort))),
+              pause >= kPromptSpacing ? 2 : 1);
+  }
+}
+
 TEST_F(Coach, TheFirstHelpShowsTheStrokeAtHalfSpeed) {
   const Item a{Kind::Capital, 1};
   auto* scene = dynamic_cast<LetterTracing*>(startItem(a.kind, a.item));

@@ -156,6 +156,18 @@ TEST_F(WritingFromMemory, AnUnfinishedWritingIsScoredAfterALongerPause) {
   EXPECT_EQ(l->writing().result()->stars, 1);
 }
 
+TEST_F(WritingFromMemory, AChildWhoDoesNotWriteIsAnsweredInTime) {
+  const Setting on(writeFromMemory);
+  TracingLayer* l = startItem(Kind::Capital, 12);
+  ASSERT_NE(l, nullptr);
+  traceWhole(Kind::Capital, 12);
+  runUntil(now() + letterFinishEnd(12) + kModelSeconds + 0.5);
+  ASSERT_EQ(l->writing().phase(), WritingStage::Phase::Writing);
+  runUntil(now() + kWaitForWriting);
+  ASSERT_TRUE(l->writing().result().has_value());
+  EXPECT_EQ(l->writing().result()->stars, 1);
+}
+
 TEST_F(WritingFromMemory, TheLeftHandComesFromTheOtherSideOnTheSamePoints) {
   for (const bool left : {false, true}) {
     leftHanded = left;
