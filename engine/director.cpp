@@ -300,16 +300,23 @@ void Director::queueStage(Scene* shown, Size stage) {
                    kBlendPremultiplied, veil);
 }
 
-Image* Director::screenshot() {
+RefPtr<Image> Director::screenshot() {
   if (!view_) return nullptr;
+  ReleasePool& pool = ReleasePool::instance();
+  const size_t mark = pool.size();
   const Size window = view_->sizeInPoints();
   RefPtr<RenderTarget> target(RenderTarget::create(static_cast<int>(std::lround(window.width)),
                                                    static_cast<int>(std::lround(window.height))));
-  if (!target) return nullptr;
-  drawPresentation(target->framebuffer(),
-                   {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
-                   false, false);
-  return target->readImage();
+  RefPtr<Image> image;
+  if (target) {
+    drawPresentation(target->framebuffer(),
+                     {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
+                     false, false);
+    image = target->readImage();
+  }
+  target.reset();
+  pool.drainFrom(mark);
+  return image;
 }
 
 void Director::applicationDidEnterBackground() {

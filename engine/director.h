@@ -107,8 +107,9 @@ class Director final : public WindowMetrics {
   InputQueue& inputQueue() { return input_; }
 
   // Draws the window as it stands (no update: the scene presented, the margin round it) off-screen and
-  // returns it upright, window size in pixels.
-  Image* screenshot();
+  // returns it upright, window size in pixels. The picture and its render target are the caller's alone:
+  // they go as soon as it lets go, even between frames.
+  RefPtr<Image> screenshot();
 
   // --- The app ---------------------------------------------------------------------------------------
   void setApplication(Application* application) { application_ = application; }

@@ -203,16 +203,22 @@ void Window::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(state_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::resize(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  if (state_->headless) {
-    state_->pointSize = Size(static_cast<float>(width), static_cast<float>(height));
-    state_->allocateHeadlessFramebuffer();
-    return;
-  }
+bool Window::resize(int width, int height) {
   const float units = state_->contentScale > 0 ? state_->contentScale : 1;
-  SDL_SetWindowSize(state_->window, static_cast<int>(std::lround(width * units)),
-                    static_cast<int>(std::lround(height * units)));
+  const long pixelWidth = std::lround(width * units), pixelHeight = std::lround(height * units);
+  if (pixelWidth < 1 || pixelHeight < 1 || pixelWidth > kMaxWindowPixelSide ||
+      pixelHeight > kMaxWindowPixelSide)
+    return false;
+  if (state_->headless) {
+    const Size previous = state_->pointSize;
+    state_->pointSize = Size(static_cast<float>(width), static_cast<float>(height));
+    if (state_->allocateHeadlessFramebuffer()) return true;
+    state_->pointSize = previous;
+    state_->allocateHeadlessFramebuffer();
+    return false;
+  }
+  SDL_SetWindowSize(state_->window, static_cast<int>(pixelWidth), static_cast<int>(pixelHeight));
+  return true;
 }
 
 void Window::setContentScale(float scale) {

@@ -21,6 +21,10 @@ namespace engine {
 
 class Image;
 
+// The most pixels a side of the window's drawing surface may have: an 8K screen's width. The software
+// rasteriser would give more, at a gigabyte a frame and as much again for every shot of it.
+inline constexpr int kMaxWindowPixelSide = 8192;
+
 // The drawing surface the app asks for: colour bits, depth and stencil bits, multisampling count.
 struct SurfaceAttributes {
   int red = 8;
@@ -67,8 +71,9 @@ class Window final : public View {
   // Hands SDL's pending events over: touches (left mouse button, fingers) at window points, keys (the back
   // keys as kKeyBack), F11 toggles fullscreen.
   WindowEvents pollEvents(InputQueue& input);
-  // A new size in points (in headless mode the offscreen framebuffer follows).
-  void resize(int width, int height);
+  // A new size in points (in headless mode the offscreen framebuffer follows); false, with the size as it
+  // was, when its pixels would pass kMaxWindowPixelSide or the framebuffer cannot be made.
+  bool resize(int width, int height);
   // Pixels per point from now on (0: what the system gives); headless, the framebuffer follows.
   void setContentScale(float scale);
   void setFullscreen(bool fullscreen);

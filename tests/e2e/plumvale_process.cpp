@@ -74,8 +74,8 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-// Spawns the binary with its standard streams on the given descriptors; `closeInChild` are the parent's
-// ends of the pipes.
+// Spawns the binary with its standard streams on the given descriptors (standard output closed when
+// `output` is negative); `closeInChild` are the parent's ends of the pipes.
 pid_t spawn(const std::string& binary, const std::vector<std::string>& arguments, int input, int output,
             const std::string& errorFile, const std::vector<int>& closeInChild) {
   // A child that dies while we write must fail the test, not kill the test binary.
@@ -83,7 +83,10 @@ pid_t spawn(const std::string& binary, const std::vector<std::string>& arguments
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  if (output >= 0)
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   for (int fd : closeInChild) posix_spawn_file_actions_addclose(&actions, fd);
@@ -249,14 +252,17 @@ std::string PlumvaleProcess::errorOutput() const {
   return readFile(scratch_.path() + "/stderr.txt");
 }
 
-RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary) {
+RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary,
+                      StandardOutput standardOutput) {
   TempDir scratch;
   const std::string outputFile = scratch.path() + "/stdout.txt";
   const int input = open("/dev/null", O_RDONLY);
-  const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int output = standardOutput == StandardOutput::Closed
+                         ? -1
+                         : open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const pid_t pid = spawn(binary, arguments, input, output, scratch.path() + "/stderr.txt", {});
   close(input);
-  close(output);
+  if (output >= 0) close(output);
   const int status = waitFor(pid);
   return {status, readFile(outputFile), readFile(scratch.path() + "/stderr.txt")};
 }

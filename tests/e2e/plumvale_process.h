@@ -88,7 +88,11 @@ struct RunResult {
 using WarningMismatch = void (*)(const std::string& message);
 void setWarningMismatch(WarningMismatch report);
 
-// Runs plumvale with exactly these arguments, standard input closed, and waits for it to end.
-RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary = PLUMVALE_BINARY);
+enum class StandardOutput { File, Closed };
+
+// Runs plumvale with exactly these arguments, standard input at its end, and waits for it to end. Standard
+// output goes to a file whose text is the result's, or is closed.
+RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary = PLUMVALE_BINARY,
+                      StandardOutput standardOutput = StandardOutput::File);
 
 }  // namespace e2e
