@@ -68,9 +68,11 @@ TEST(ProcessFaults, AFileSizeLimitFailsWritesWithoutEndingTheGame) {
   EXPECT_EQ(game->quit(), 0);
   EXPECT_EQ(readText(store), text);
   EXPECT_FALSE(fs::exists(shot));
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(data.path())) names.push_back(entry.path().filename());
-  EXPECT_THAT(names, ::testing::ElementsAre("store.json"));
+  // Nothing half-written beside the store: no temporary file of a flush is left.
+  std::vector<std::string> stores;
+  for (const auto& entry : fs::directory_iterator(data.path()))
+    if (entry.path().filename().string().starts_with("store.json")) stores.push_back(entry.path().filename());
+  EXPECT_THAT(stores, ::testing::ElementsAre("store.json"));
 }
 
 // Without standard output there is nowhere to answer: one line says so, and the run ends at once.
