@@ -42,7 +42,8 @@ KeptFrame::~KeptFrame() {
 void KeptFrame::release() {
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (texture_) glDeleteTextures(1, &texture_);
-  framebuffer_ = texture_ = 0;
+  if (corners_) glDeleteBuffers(1, &corners_);
+  framebuffer_ = texture_ = corners_ = 0;
   copy_.reset();
   holdsFrame_ = false;
 }
@@ -82,8 +83,8 @@ void KeptFrame::copyToWindow(const std::vector<Rect>& rectangles) {
   if (const GLint sampler = copy_->uniformLocation("u_texture"); sampler >= 0) glUniform1i(sampler, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  // Two triangles a rectangle, each corner its position in clip space and its texture coordinate; from
-  // memory, so that the renderer's buffers stay as it left them.
+  // Two triangles a rectangle, each corner its position in clip space and its texture coordinate, in a
+  // buffer of the copy's own; the renderer binds its buffers again before it draws.
   std::vector<GLfloat> corners;
   for (const Rect& rect : rectangles) {
     const float left = rect.minX() / pixels_.width, right = rect.maxX() / pixels_.width;
@@ -92,14 +93,19 @@ void KeptFrame::copyToWindow(const std::vector<Rect>& rectangles) {
          {std::pair{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}})
       corners.insert(corners.end(), {s * 2 - 1, t * 2 - 1, s, t});
   }
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (!corners_) glGenBuffers(1, &corners_);
+  glBindBuffer(GL_ARRAY_BUFFER, corners_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(GLfloat)), corners.data(),
+               GL_STREAM_DRAW);
   glDisableVertexAttribArray(kAttributeColor);
   glEnableVertexAttribArray(kAttributePosition);
   glEnableVertexAttribArray(kAttributeTexCoord);
   constexpr auto stride = static_cast<GLsizei>(4 * sizeof(GLfloat));
-  glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride, corners.data());
-  glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride, corners.data() + 2);
+  glVertexAttribPointer(kAttributePosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(kAttributeTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size() / 4));
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   glEnable(GL_BLEND);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   checkGlError("showing the window's frame");

@@ -44,6 +44,7 @@ class KeptFrame final {
  private:
   unsigned framebuffer_ = 0;
   unsigned texture_ = 0;
+  unsigned corners_ = 0;  // the copy's vertex buffer: WebGL draws from buffers only
   Size pixels_;
   bool holdsFrame_ = false;
   RefPtr<GLProgram> copy_;
