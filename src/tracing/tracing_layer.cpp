@@ -206,7 +206,7 @@ void TracingLayer::GameDone() {
   addCelebration(this, celebrationZOrder_);
   showFinish();
   runAction(engine::Sequence::create(finishVoices()));
-  progress::recordTrace(itemName(table_.kind, item_), 0, 0);
+  progress::recordTrace(itemName(table_.kind, item_), coach_.totalMisses(), coach_.helps());
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
@@ -220,6 +220,7 @@ void TracingLayer::startWriting() {
 }
 
 void TracingLayer::writingAnswered(int stars) {
+  progress::recordWriting(itemName(table_.kind, item_), stars);
   if (stars >= tracing::kPassStars) {
     afterGoodWriting();
     return;
