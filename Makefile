@@ -11,10 +11,9 @@ play: build
 	./$(BUILD)/plumvale
 
 # The tests include a short storm on the sanitized game, which is built first, and the page's tests in a
-# browser, on the page built first. A test that fails is run once more before it fails the run: on a loaded
-# machine the browser's page now and then misses a key press (both reports stay in the output).
+# browser, on the page built first.
 test: build sanitized-game web
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The headless benchmarks, then the real-window ones on an X server of their own.
 bench: build
