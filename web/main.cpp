@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/random.h"
+#include "engine/base/small_file.h"
 #include "engine/base/store.h"
 #include "engine/director.h"
 #include "engine/input/touch.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
   // The services first, as on the desktop: the game's entry already reads the store.
   engine::setResourceRoot(kResourceFolder);
   engine::Store& store = engine::Store::instance();
-  store.onFilesChanged(engine::saveBrowserStorage);
+  engine::onSmallFilesChanged(engine::saveBrowserStorage);
   store.open(kStoreFolder);
   if (options.seed) engine::Random::instance().seed(*options.seed);
   if (options.clock)

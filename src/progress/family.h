@@ -5,7 +5,8 @@
 // The folder holds family.json (the children's names and pictures, who plays now, the two volumes) and one
 // progress-ID.json per child. Every change is written at once. A file that is damaged, or of a format this
 // game does not know, is moved aside with one warning and that part starts afresh; progress files left
-// without a family file are taken in as children again rather than overwritten. Without a folder the
+// without a family file are taken in as children again rather than overwritten; one that cannot be read at
+// all is left as it is, that part played afresh and not saved this run. Without a folder the
 // family lives in memory only.
 //   auto& family = progress::Family::instance();
 //   family.open(dataFolder);
@@ -13,6 +14,8 @@
 //   family.choose(1);
 #pragma once
 
+#include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,10 @@ class Family final {
   static constexpr int kMostChildren = 4;
   static constexpr size_t kLongestName = 12;
   static constexpr const char* kFamilyFile = "family.json";
+  // A child's progress grows by a day's line each day played, a few kilobytes a year; a file far beyond
+  // that is damaged, and is refused before it is read. An export holds at most four of them.
+  static constexpr size_t kMostFileBytes = 1024 * 1024;
+  static constexpr size_t kMostExportBytes = (kMostChildren + 1) * kMostFileBytes;
 
   static Family& instance();
 
@@ -95,11 +102,14 @@ class Family final {
   void takeInOrphans();
   void saveFamily() const;
   void saveProgress(const Child& child) const;
+  std::string familyPath() const;
   std::string progressPath(int id) const;
   int nextId() const;
-  void filesChanged() const;
 
   std::string folder_;
+  // Files that are there but could not be read (no permission, not a regular file): what they hold may be
+  // a child's, so this run writes nothing over them.
+  std::set<std::string> unreadable_;
   std::vector<Child> children_;
   int current_ = 0;
   Volumes volumes_;

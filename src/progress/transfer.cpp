@@ -1,11 +1,13 @@
 // The desktop's transfer: a file the grown-up names, in the home folder unless told otherwise.
 #include "progress/transfer.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/base/small_file.h"
 #include "progress/family.h"
-#include "progress/progress_files.h"
 
 namespace progress {
 
@@ -28,14 +30,27 @@ class FileTransfer final : public Transfer {
   void save(const std::string& place, const std::string& text,
             std::function<void(bool, const std::string&)> done) override {
     std::string error;
-    const bool saved = writeText(expand(place), text, error);
+    const bool saved = engine::replaceSmallFile(expand(place), text, error);
     done(saved, error);
   }
 
   void load(const std::string& place,
             std::function<void(std::optional<std::string>, const std::string&)> done) override {
-    FileText file = readText(expand(place));
-    done(std::move(file.text), file.error);
+    engine::SmallFile file = engine::readSmallFile(expand(place), Family::kMostExportBytes);
+    switch (file.kind) {
+      case engine::SmallFile::Kind::Text:
+        done(std::move(file.text), {});
+        return;
+      case engine::SmallFile::Kind::Missing:
+        done(std::nullopt, std::strerror(ENOENT));
+        return;
+      case engine::SmallFile::Kind::TooLarge:
+        done(std::nullopt, "it is larger than " + std::to_string(Family::kMostExportBytes) + " bytes");
+        return;
+      case engine::SmallFile::Kind::Unreadable:
+        done(std::nullopt, file.error);
+        return;
+    }
   }
 
  private:
