@@ -26,6 +26,8 @@
 #include "host/game_entry.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "progress/transfer.h"
+#include "web/browser_transfer.h"
 
 namespace {
 
@@ -170,6 +172,8 @@ int main(int argc, char** argv) {
   else if (options.seed)
     engine::Clock::instance().useVirtual(static_cast<int64_t>(*options.seed));
   page = new Page{options, host::makeGameEntry(), nullptr, nullptr};
+  // A page has no files to name: an export is a download, an import an upload.
+  progress::setTransfer(web::makeBrowserTransfer());
 
   page->window = engine::Window::open(windowOptions(page->options, page->entry.surface));
   if (!page->window) {

@@ -518,23 +518,28 @@ void GrownUpsCorner::placeTransferPage() {
 }
 
 void GrownUpsCorner::exportProgress() {
+  const std::weak_ptr<bool> alive = alive_;
   progress::transfer().save(place_, progress::Family::instance().exportText(),
-                            [this](bool saved, const std::string& error) {
+                            [this, alive](bool saved, const std::string& error) {
+                              if (alive.expired()) return;
                               status_ = saved ? "Saved to " + place_ : "Could not save: " + error;
                               rebuild();
                             });
 }
 
 void GrownUpsCorner::importProgress() {
-  progress::transfer().load(place_, [this](std::optional<std::string> text, const std::string& error) {
+  const std::weak_ptr<bool> alive = alive_;
+  progress::transfer().load(place_, [this, alive](std::optional<std::string> text, const std::string& error) {
+    if (alive.expired()) return;
     std::string fault = error;
     if (text && progress::Family::instance().importText(*text, fault)) {
       progress::chooseChild(0);
       applyMusicVolume();
       applyEffectsVolume();
       viewed_ = 0;
-      status_ = "Loaded " + std::to_string(progress::Family::instance().children().size()) +
-                " children from " + place_;
+      // An upload's file is the one the grown-up picked, whatever its name.
+      status_ = "Loaded " + std::to_string(progress::Family::instance().children().size()) + " children" +
+                (progress::transfer().namesPlace() ? " from " + place_ : "");
     } else {
       status_ = "Could not load: " + fault;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,4 +82,7 @@ class GrownUpsCorner final : public ScreenFrame {
   std::vector<Hot> hots_;
   std::vector<Slider> sliders_;
   int sliding_ = -1;
+  // An export or an import may finish after the corner has gone (a browser's upload waits for its dialog):
+  // what it then hands back finds this expired and is dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

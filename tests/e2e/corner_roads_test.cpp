@@ -72,6 +72,12 @@ class CornerRoad : public Road {
     }
     return text;
   }
+  // Whether a text starting with `start` shows, within some frames: a page's upload comes back a little
+  // after the tap that asked for it.
+  bool waitForTextStarting(const std::string& start) {
+    for (int tries = 0; tries < 100 && !findTextStarting(start); ++tries) step(6);
+    return findTextStarting(start).has_value();
+  }
   void type(const std::string& text) {
     for (char letter : text) game().command(std::string("key ") + letter);
     game().command("key enter");
@@ -143,7 +149,7 @@ TEST(CornerRoads, ASecondChildIsAddedProgressStaysWithItsChildAndAnExportBringsI
   road.intoTheCorner();
   road.tapText("Save & load");
   road.tapText("Export");
-  // By default beside the progress files, in the data folder.
+  // By default beside the progress files, in the data folder (where a page's download lands too).
   const std::string exportFile = road.game().dataDir() + "/plumvale-progress.json";
   ASSERT_TRUE(road.findTextStarting("Saved to ")) << "saved";
   const std::string exported = road.waitForFile(exportFile);
@@ -160,7 +166,8 @@ TEST(CornerRoads, ASecondChildIsAddedProgressStaysWithItsChildAndAnExportBringsI
   road.step(kPopIn);
   road.tap("btn_yes.png");
   road.step(2);
-  EXPECT_TRUE(road.findTextStarting("Loaded 2 children"));
+  EXPECT_TRUE(road.waitForTextStarting("Loaded 2 children"));
+  std::filesystem::remove(exportFile);
   road.tapText("Export");
   EXPECT_EQ(road.waitForFile(exportFile, exported), exported) << "the round trip is exact";
   EXPECT_EQ(road.tapInto("btn_back.png"), "MainScreen");
