@@ -88,7 +88,8 @@ TEST_F(GateTest, TheNumbersAreSaidAloudAndWrittenAsWords) {
 TEST_F(GateTest, AWrongTapClosesTheGateQuietlyAndTheMenuStays) {
   ParentGate* gate = openedBy(5);
   ASSERT_NE(gate, nullptr);
-  const int wrong = gate->riddle().answer()[0] % GateRiddle::kKeys + 1;
+  // Any key but the second of the answer is wrong after the first one.
+  const int wrong = gate->riddle().answer()[1] % GateRiddle::kKeys + 1;
   tap(*gate->key(gate->riddle().answer()[0]));
   events();
   tap(*gate->key(wrong));
