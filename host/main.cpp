@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/globals.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/clock.h"
 #include "engine/base/file_utils.h"
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
   host::Session session(*window);
   host::installActivityMethods(entry.hostClassPath, [&session] { session.requestExit(); });
   entry.application->applicationDidFinishLaunching();
+  // After the launch, which reads the stored settings: the command line has the last word for this run.
+  if (options.leftHanded) leftHanded = true;
+  if (options.writeFromMemory) writeFromMemory = true;
   if (options.automated())
     host::runCommands(session, *window, options.control ? std::cin : script, answers);
   else

@@ -96,6 +96,8 @@ constexpr Flag kFlags[] = {
     {"--clock", nullptr,
      [](Options& o, std::string_view v, std::string& e) { return parseUnsigned("--clock", v, o.clock, e); }},
     {"--control", &Options::control, nullptr},
+    {"--left-handed", &Options::leftHanded, nullptr},
+    {"--write-from-memory", &Options::writeFromMemory, nullptr},
     {"--script", nullptr,
      [](Options& o, std::string_view v, std::string& e) { return parsePath("--script", v, o.script, e); }},
 };
@@ -146,7 +148,7 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
 std::string usage() {
   return "usage: plumvale [--headless] [--size WxH] [--content-scale F] [--fullscreen]\n"
          "                [--resources DIR] [--data-dir DIR] [--fast] [--seed N] [--clock TICKS]\n"
-         "                [--control] [--script FILE]\n"
+         "                [--control] [--script FILE] [--left-handed] [--write-from-memory]\n"
          "  --headless         no window: offscreen video and dummy audio\n"
          "  --size WxH         window size in points (default 1024x768)\n"
          "  --content-scale F  drawable pixels per point\n"
@@ -159,7 +161,9 @@ std::string usage() {
          "  --seed N           seed of the random integers and of the shuffles\n"
          "  --clock TICKS      a virtual clock starting at TICKS, advancing with game time\n"
          "  --control          read automation commands from standard input (implies --fast)\n"
-         "  --script FILE      read automation commands from FILE (implies --fast)\n";
+         "  --script FILE      read automation commands from FILE (implies --fast)\n"
+         "  --left-handed      the tracing hand is a left hand\n"
+         "  --write-from-memory  after tracing an item, the child writes it from memory\n";
 }
 
 std::string defaultDataDir(const std::function<const char*(const char*)>& environment) {

@@ -22,6 +22,8 @@ struct Options {
   std::optional<int64_t> clock;  // virtual clock start, in ticks
   bool control = false;          // commands from standard input
   std::string script;            // commands from this file
+  bool leftHanded = false;       // the settings of the grown-ups' corner, for this run
+  bool writeFromMemory = false;
 
   // The automation protocol runs, from standard input or from a script.
   bool automated() const { return control || !script.empty(); }

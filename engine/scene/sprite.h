@@ -55,6 +55,7 @@ class Sprite : public Node {
 
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  bool isFlippedX() const { return flippedX_; }
 
   void draw(Renderer& renderer, const AffineTransform& transform) override;
 

@@ -9,6 +9,8 @@ constexpr bool kStartSound = true;
 constexpr bool kStartMusic = true;
 constexpr int32_t kStartSequence = 1;
 constexpr bool kStartWordMatching = false;
+constexpr bool kStartLeftHanded = false;
+constexpr bool kStartWriteFromMemory = false;
 
 }  // namespace
 
@@ -18,6 +20,8 @@ bool isSound = kStartSound;
 bool isMusic = kStartMusic;
 int32_t randStartNo = kStartSequence;
 bool isWordMatching = kStartWordMatching;
+bool leftHanded = kStartLeftHanded;
+bool writeFromMemory = kStartWriteFromMemory;
 std::string spTest;
 std::vector<std::string> spellingList;
 std::vector<int32_t> spellingLevelList;
@@ -29,6 +33,8 @@ void resetGlobals() {
   isMusic = kStartMusic;
   randStartNo = kStartSequence;
   isWordMatching = kStartWordMatching;
+  leftHanded = kStartLeftHanded;
+  writeFromMemory = kStartWriteFromMemory;
   spTest.clear();
   spellingList.clear();
   spellingLevelList.clear();

@@ -17,6 +17,10 @@ extern bool isMusic;
 extern int32_t randStartNo;
 // Letter matching's right-hand cards: pictures with words (true) or small letters (false).
 extern bool isWordMatching;
+// Settings of the grown-ups' corner: the demonstrating hand is a left one; after each traced letter or
+// number the child writes it once more from memory.
+extern bool leftHanded;
+extern bool writeFromMemory;
 // The current word category: "animal", "vegetable" or "fruit".
 extern std::string spTest;
 // The current category's words and the order in which they are used.

@@ -139,6 +139,12 @@ inline constexpr const char* kSplended = "SPLENDED .mp3";
 inline constexpr const char* kPerfect = "PERFECT .mp3";
 inline constexpr const char* kLovely = "LOVELY .mp3";
 inline constexpr const char* kImpressive = "IMPRESSIVE .mp3";
+// The tracing coach's prompts, and the answers to a writing from memory.
+inline constexpr const char* kCoachStartAtTheDot = "coach_start_at_the_dot.mp3";
+inline constexpr const char* kCoachThisWay = "coach_this_way.mp3";
+inline constexpr const char* kCoachFollowTheLine = "coach_follow_the_line.mp3";
+inline constexpr const char* kWritingGreat = "writing_great.mp3";
+inline constexpr const char* kWritingAgain = "writing_again.mp3";
 
 // Particles and shaders.
 inline constexpr const char* kMathsBGParticle = "mathsBGParticle.plist";

@@ -8,7 +8,8 @@
 
 namespace {
 
-engine::Color4B premultiplied(engine::Color4F color) {
+engine::Color4B premultiplied(engine::Color4F color, float opacity) {
+  color.a *= opacity;
   const auto byte = [](float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
   };
@@ -36,6 +37,8 @@ void PolygonNode::draw(engine::Renderer& renderer, const engine::AffineTransform
   engine::Texture* white = engine::Texture::white();
   engine::ProgramState* state = engine::ProgramState::plain();
   const float z = globalZOrder();
+  // A fading node fades its polygons.
+  const float opacity = this->opacity() / 255.0f;
   const auto add = [&](const engine::Quad& quad) {
     renderer.addQuad(z, white, state, engine::kBlendPremultiplied, quad);
   };
@@ -43,10 +46,10 @@ void PolygonNode::draw(engine::Renderer& renderer, const engine::AffineTransform
     const std::vector<engine::Vec2>& p = polygon.corners;
     if (p.size() < 3) continue;
     // A fan of triangles, each a quad whose last two corners coincide.
-    const engine::Color4B fill = premultiplied(polygon.fill);
+    const engine::Color4B fill = premultiplied(polygon.fill, opacity);
     for (size_t i = 1; i + 1 < p.size(); ++i) add(quadOf(transform, fill, p[0], p[i], p[i + 1], p[i + 1]));
     if (polygon.borderWidth <= 0) continue;
-    const engine::Color4B border = premultiplied(polygon.border);
+    const engine::Color4B border = premultiplied(polygon.border, opacity);
     for (size_t i = 0; i < p.size(); ++i) {
       const engine::Vec2 from = p[i], to = p[(i + 1) % p.size()];
       const engine::Vec2 along = to - from;

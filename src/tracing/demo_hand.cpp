@@ -1,6 +1,7 @@
 // The hand's paths and its endless fade-in, path, fade-out cycle.
 #include "tracing/demo_hand.h"
 
+#include "app/globals.h"
 #include "engine/action/actions.h"
 #include "toolkit/layout.h"
 #include "tracing/stroke_paths.h"
@@ -31,16 +32,18 @@ void DemoHand::create(engine::Node* screen, Kind kind, int item, engine::Vec2 pi
   }
   hand_ = createSprite(screen, kPicture, layoutPoint(kHandStart.x, kHandStart.y), 0, kHandZOrder);
   hand_->setScale(baseScale());
+  // The fingertip is the picture's centre, so mirroring keeps it on the path.
+  hand_->setFlippedX(leftHanded);
   demonstrate(1);
 }
 
-void DemoHand::demonstrate(int stroke) {
+void DemoHand::demonstrate(int stroke, float pace) {
   engine::ControlPoints* points = path(stroke);
   if (hand_ == nullptr || points == nullptr) return;
   hand_->stopAllActions();
   hand_->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::FadeIn::create(kDemoFade),
-      engine::CardinalSplineTo::create(kDemoDuration, points, kDemoTension),
+      engine::CardinalSplineTo::create(kDemoDuration / pace, points, kDemoTension),
       engine::FadeOut::create(kDemoFade),
   })));
 }

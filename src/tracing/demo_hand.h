@@ -26,11 +26,12 @@ class DemoHand final {
   static constexpr const char* kPicture = asset::kHand;
 
   // Fills one list per stroke of the item, on the pictures centred at `pictureCentre` (design
-  // coordinates), then puts the hand over `screen` and demonstrates stroke 1.
+  // coordinates), then puts the hand over `screen` and demonstrates stroke 1. For a left-handed child the
+  // hand is a left one, mirrored about its fingertip, so it comes from the other side on the same points.
   void create(engine::Node* screen, Kind kind, int item, engine::Vec2 pictureCentre);
   // Cuts the running cycle wherever it is and demonstrates `stroke` for ever, starting with a fade in from
-  // the hand's present opacity.
-  void demonstrate(int stroke);
+  // the hand's present opacity; at half the pace the path takes twice as long.
+  void demonstrate(int stroke, float pace = 1);
   // Stops the hand and hides it.
   void end();
 

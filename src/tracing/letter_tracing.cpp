@@ -74,8 +74,12 @@ bool LetterTracing::onTouchBegan(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (hasOverlay(*this, true)) return true;
   if (touchBack(location_)) return true;
+  if (writing_.active()) {
+    writing_.touchDown(location_);
+    return true;
+  }
   if (finished_) return true;
-  trace(location_);
+  touchItem(location_);
   return true;
 }
 
@@ -92,7 +96,7 @@ void LetterTracing::strokeChanged(int stroke) {
 
 void LetterTracing::showFinish() {
   demo_.end();
-  addFinishBackdrop(this);
+  backdrop_ = addFinishBackdrop(this);
   showPicture();
 }
 
@@ -100,6 +104,7 @@ void LetterTracing::showPicture() {
   auto* picture = createSprite(this, fileName(asset::kImgFormat, item_),
                                layoutPoint(kPictureAt.x, kPictureAt.y), 0, kPictureZOrder);
   picture->setScale(baseScale());
+  picture_ = picture;
   picture->setOpacity(0);
   picture->runAction(engine::FadeIn::create(kPictureFadeIn));
   auto* caption =
@@ -110,7 +115,13 @@ void LetterTracing::showPicture() {
   caption->runAction(engine::FadeIn::create(kPictureFadeIn));
 }
 
-std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() const {
+void LetterTracing::clearFinish() {
+  if (backdrop_ != nullptr) backdrop_->removeFromParent();
+  if (picture_ != nullptr) picture_->removeFromParent();
+  backdrop_ = picture_ = nullptr;
+}
+
+std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() {
   const Route next = letters_.next;
   return {
       engine::DelayTime::create(kVoicesDelay),
@@ -118,6 +129,11 @@ std::vector<engine::FiniteTimeAction*> LetterTracing::finishVoices() const {
       SoundAction::create(asset::kFor, kForSeconds),
       SoundAction::create(fileName(asset::kSound2Format, item_), kSecondVoiceSeconds),
       engine::DelayTime::create(kBeforeNextLetter),
-      engine::CallFunc::create([next] { goTo(next); }),
+      engine::CallFunc::create([this, next] {
+        if (writesFromMemory())
+          startWriting();
+        else
+          goTo(next);
+      }),
   };
 }

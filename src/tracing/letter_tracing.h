@@ -42,12 +42,19 @@ class LetterTracing : public TracingLayer {
   // The tracing pictures and the hand's.
   std::vector<std::string> contentPictures() const override;
   void strokeChanged(int stroke) override;
+  tracing::DemoHand* demonstrator() override { return &demo_; }
   // Hides the hand and lays the blurred backdrop, the picture and its caption over the scene.
   void showFinish() override;
   // The letter's name, "for", the picture's word, and then the next letter.
-  std::vector<engine::FiniteTimeAction*> finishVoices() const override;
+  std::vector<engine::FiniteTimeAction*> finishVoices() override;
+  // The backdrop and the picture go before the writing from memory.
+  void clearFinish() override;
+  void afterGoodWriting() override { goTo(letters_.next); }
+  Route ownRoute() const override { return letters_.next; }
   void showPicture();
 
   const tracing::LetterTable& letters_;
   tracing::DemoHand demo_;
+  engine::Node* backdrop_ = nullptr;
+  engine::Node* picture_ = nullptr;
 };

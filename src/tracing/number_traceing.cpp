@@ -53,9 +53,13 @@ bool numberTraceing::onTouchBegan(engine::Touch* touch) {
     return true;
   }
   if (touchBack(location_)) return true;
+  if (writing_.active() && !hasOverlay(*this, true)) {
+    writing_.touchDown(location_);
+    return true;
+  }
   if (finished_) return true;
   if (hasOverlay(*this, true)) return true;
-  trace(location_);
+  touchItem(location_);
   return true;
 }
 
@@ -67,6 +71,9 @@ void numberTraceing::showFinish() {
   next_ = addPulsingNextButton(this);
 }
 
-std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() const {
-  return {engine::DelayTime::create(0), SoundAction::create(fileName(asset::kNFormat, item_), kVoiceSeconds)};
+std::vector<engine::FiniteTimeAction*> numberTraceing::finishVoices() {
+  std::vector<engine::FiniteTimeAction*> voices{
+      engine::DelayTime::create(0), SoundAction::create(fileName(asset::kNFormat, item_), kVoiceSeconds)};
+  if (writesFromMemory()) voices.push_back(engine::CallFunc::create([this] { startWriting(); }));
+  return voices;
 }

@@ -21,8 +21,9 @@ class numberTraceing final : public TracingLayer {
   void lastSegmentCovered() override;
   // The pulsing next button.
   void showFinish() override;
-  // The number's name.
-  std::vector<engine::FiniteTimeAction*> finishVoices() const override;
+  // The number's name, and the writing from memory after it when the setting is on.
+  std::vector<engine::FiniteTimeAction*> finishVoices() override;
+  Route ownRoute() const override { return Route::numberTraceing; }
 
   engine::Sprite* next_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "toolkit/finish.h"
 #include "toolkit/layout.h"
 #include "toolkit/pixel_collision.h"
+#include "tracing/ink_map.h"
 #include "tracing/picture_offsets.h"
 #include "tracing/tracing_files.h"
 
@@ -95,6 +96,12 @@ void TracingLayer::placeStrokes(bool allGuides) {
     guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
   }
+  // The coach reads the segment to cover from the start.
+  nextSegment_ = 1;
+  ink_.emplace(table_.kind, item_, centre, baseScale());
+  coach_.begin(*ink_, demonstrator());
+  guided_ = tracing::takeGuidedRetrace(table_.kind, item_);
+  if (guided_) coach_.guideFromStart();
   // An empty or damaged table is told once, as a missing one is.
   if (unplaced > 0 && read)
     engine::warn("the picture offsets '" + tracing::pictureOffsetsFile(table_.kind, item_) + "' place " +
@@ -107,21 +114,38 @@ void TracingLayer::onExit() {
   PixelCollision::releaseTarget();
 }
 
+void TracingLayer::touchItem(engine::Vec2 point) {
+  coach_.touchDown(point);
+  trace(point);
+}
+
 void TracingLayer::trace(engine::Vec2 point) {
   const int total = tracing::segmentTotal(table_.kind, item_);
   // One pixel test per segment covered, and one for the first that is not.
   while (nextSegment_ <= total && nextSegment_ < kSlots && segments_[nextSegment_] != nullptr &&
          PixelCollision::getInstance()->collidesWithPoint(segments_[nextSegment_], point)) {
-    cover(nextSegment_);
+    cover(nextSegment_, false);
   }
-  if (nextSegment_ - 1 == total) {
-    finished_ = true;
-    lastSegmentCovered();
-    scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");
-  }
+  finishIfDone();
 }
 
-void TracingLayer::cover(int k) {
+void TracingLayer::coverForChild() {
+  const int total = tracing::segmentTotal(table_.kind, item_);
+  if (finished_ || nextSegment_ > total || nextSegment_ >= kSlots || segments_[nextSegment_] == nullptr)
+    return;
+  cover(nextSegment_, true);
+  finishIfDone();
+}
+
+void TracingLayer::finishIfDone() {
+  if (finished_ || nextSegment_ - 1 != tracing::segmentTotal(table_.kind, item_)) return;
+  finished_ = true;
+  coach_.finished();
+  lastSegmentCovered();
+  scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");
+}
+
+void TracingLayer::cover(int k, bool byCoach) {
   if (!drawingSoundBusy_) {
     drawingSoundBusy_ = true;
     PlaySfx(asset::kDraw);
@@ -130,9 +154,12 @@ void TracingLayer::cover(int k) {
   segments_[k]->setLocalZOrder(kCoveredZOrder);
   nextSegment_ = k + 1;
   logSegment(nextSegment_);
+  coach_.segmentCovered(k, byCoach);
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s < strokes; ++s) {
-    if (k == tracing::strokeEnd(table_.kind, item_, s)) strokeChanged(s + 1);
+    if (k != tracing::strokeEnd(table_.kind, item_, s)) continue;
+    coach_.strokeChanged(s + 1);
+    strokeChanged(s + 1);
   }
 }
 
@@ -143,15 +170,47 @@ void TracingLayer::GameDone() {
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
+bool TracingLayer::writesFromMemory() const {
+  return writeFromMemory && !guided_;
+}
+
+void TracingLayer::startWriting() {
+  clearFinish();
+  if (ink_) writing_.start(*ink_, [this](int stars) { writingAnswered(stars); });
+}
+
+void TracingLayer::writingAnswered(int stars) {
+  if (stars >= tracing::kPassStars) {
+    afterGoodWriting();
+    return;
+  }
+  // The same item again, which the finish has already moved past.
+  whichNumber = item_;
+  tracing::requestGuidedRetrace(table_.kind, item_);
+  goTo(ownRoute());
+}
+
 void TracingLayer::onTouchMoved(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
+  if (writing_.active()) {
+    if (!hasOverlay(*this, false)) writing_.touchMove(location_);
+    return;
+  }
   if (finished_ || hasOverlay(*this, false)) return;
+  coach_.touchMove(location_);
   trace(location_);
 }
 
 void TracingLayer::onTouchEnded(engine::Touch* touch) {
   location_ = touchInLayer(*this, *touch);
   if (!finished_ && !hasOverlay(*this, false)) drawingSoundBusy_ = false;
+  coach_.touchUp(location_);
+  writing_.touchUp(location_);
+}
+
+void TracingLayer::onTouchCancelled(engine::Touch* touch) {
+  ScreenFrame::onTouchCancelled(touch);
+  coach_.touchCancelled();
 }
 
 void TracingLayer::MoveSound() {

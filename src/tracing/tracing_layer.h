@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "engine/input/touch.h"
 #include "engine/scene/layer.h"
 #include "toolkit/screen_frame.h"
+#include "tracing/ink_map.h"
 #include "tracing/stroke_tables.h"
+#include "tracing/tracing_coach.h"
+#include "tracing/writing_stage.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -24,6 +28,8 @@ class Sprite;
 }  // namespace engine
 
 namespace tracing {
+
+class DemoHand;
 
 // The back button lies above everything a tracing scene shows but the finish.
 inline constexpr int kTracingBackZOrder = 100;
@@ -54,6 +60,7 @@ class TracingLayer : public ScreenFrame {
   void onTouchMoved(engine::Touch* touch) override;
   // Lifting the finger lets the next covered segment sound at once.
   void onTouchEnded(engine::Touch* touch) override;
+  void onTouchCancelled(engine::Touch* touch) override;
   // Lets the drawing sound start again.
   void MoveSound();
   // The finish, run once, 1.0 s after the last segment is covered: the celebration particles, what the
@@ -61,10 +68,19 @@ class TracingLayer : public ScreenFrame {
   // the finish keeps it too.
   void GameDone();
 
+  tracing::Kind kind() const { return table_.kind; }
   int item() const { return item_; }
   // The segment a touch must cover next: T(n) + 1 once the item is done.
   int nextSegment() const { return nextSegment_; }
   bool isFinished() const { return finished_; }
+  const tracing::TracingCoach& coach() const { return coach_; }
+  const tracing::WritingStage& writing() const { return writing_; }
+  engine::Sprite* outline() const { return outline_; }
+  // This trace follows a poor writing: every stroke is shown with help, and no writing follows it.
+  bool isGuidedRetrace() const { return guided_; }
+  // Covers the next segment as a child's touch on it would, sound, stroke change and finish alike: the
+  // coach's drawing of a stroke for the child.
+  void coverForChild();
   engine::Sprite* segment(int k) const { return k > 0 && k < kSlots ? segments_[k] : nullptr; }
   engine::Sprite* guide(int s) const { return s > 0 && s < kSlots ? guides_[s] : nullptr; }
 
@@ -81,8 +97,12 @@ class TracingLayer : public ScreenFrame {
   // shows unless `allGuides`.
   void placeStrokes(bool allGuides);
 
+  // A touch past the scene's guards goes down on the item: the coach follows it from here to its end.
+  void touchItem(engine::Vec2 point);
   // The tracing rule at a point in the layer's space.
   void trace(engine::Vec2 point);
+  // The hand that demonstrates the strokes, if the scene has one.
+  virtual tracing::DemoHand* demonstrator() { return nullptr; }
   // Stroke `stroke` has become the one to trace; nothing shows it by default.
   virtual void strokeChanged(int /*stroke*/) {}
   // The last segment has just been covered; the finish follows by itself.
@@ -90,7 +110,17 @@ class TracingLayer : public ScreenFrame {
   // What the finish lays over the scene, after the celebration particles.
   virtual void showFinish() = 0;
   // The finish's voices and what follows them, run in turn on the layer.
-  virtual std::vector<engine::FiniteTimeAction*> finishVoices() const = 0;
+  virtual std::vector<engine::FiniteTimeAction*> finishVoices() = 0;
+  // The child writes the item from memory once its finish has played: the setting is on, and this is not
+  // already the retrace of a poor writing.
+  bool writesFromMemory() const;
+  // Takes away what the finish laid over the item and starts the writing.
+  void startWriting();
+  virtual void clearFinish() {}
+  // After a writing that passed: what the scene does next (by default, nothing: its buttons lead on).
+  virtual void afterGoodWriting() {}
+  // The route of this scene's own class, for the retrace of the same item.
+  virtual Route ownRoute() const = 0;
 
   const tracing::TracingTable& table_;
   const int celebrationZOrder_;
@@ -101,7 +131,14 @@ class TracingLayer : public ScreenFrame {
   int nextSegment_ = 0;
   bool finished_ = false;
   bool drawingSoundBusy_ = false;
+  std::optional<tracing::InkMap> ink_;
+  tracing::TracingCoach coach_{*this};
+  tracing::WritingStage writing_{*this};
+  bool guided_ = false;
 
  private:
-  void cover(int k);
+  void cover(int k, bool byCoach);
+  // After the walk: the item is done once its last segment is covered.
+  void finishIfDone();
+  void writingAnswered(int stars);
 };

@@ -69,7 +69,13 @@ std::vector<Kind> spokenKinds() {
         {"SPLENDED .mp3", "Splendid!", 2},
         {"PERFECT .mp3", "Perfect!", 2},
         {"LOVELY .mp3", "Lovely!", 2},
-        {"IMPRESSIVE .mp3", "Impressive!", 3}}},
+        {"IMPRESSIVE .mp3", "Impressive!", 3},
+        // The tracing coach speaks among the praise, as loud as it.
+        {"coach_start_at_the_dot.mp3", "Start at the dot.", 4},
+        {"coach_this_way.mp3", "This way.", 2},
+        {"coach_follow_the_line.mp3", "Follow the line.", 4},
+        {"writing_great.mp3", "Great writing!", 3},
+        {"writing_again.mp3", "Nice try, let's trace it again.", 7}}},
   };
 }
 

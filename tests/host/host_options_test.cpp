@@ -95,8 +95,9 @@ TEST(HostOptions, BadFlagsAndValuesAreNamed) {
 
 TEST(HostOptions, UsageNamesEveryFlag) {
   const std::string text = host::usage();
-  for (const char* flag : {"--headless", "--size", "--content-scale", "--fullscreen", "--resources",
-                           "--data-dir", "--fast", "--seed", "--clock", "--control", "--script"})
+  for (const char* flag :
+       {"--headless", "--size", "--content-scale", "--fullscreen", "--resources", "--data-dir", "--fast",
+        "--seed", "--clock", "--control", "--script", "--left-handed", "--write-from-memory"})
     EXPECT_NE(text.find(flag), std::string::npos) << flag;
 }
 

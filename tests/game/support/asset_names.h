@@ -38,6 +38,8 @@ inline constexpr const char* kFixedNames[] = {
     "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3", "Other button.mp3", "window pop up open.mp3",
     "window pop up close.mp3", "put sound.mp3", "tool entry.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3",
     "Sparkle 4.mp3", "Sparkle 5.mp3", "IMPRESSIVE .mp3", "LOVELY .mp3", "PERFECT .mp3", "SPLENDED .mp3",
+    "coach_start_at_the_dot.mp3", "coach_this_way.mp3", "coach_follow_the_line.mp3", "writing_great.mp3",
+    "writing_again.mp3",
     // Particles, fonts and shaders.
     "mathsBGParticle.plist", "connectPartical.plist", "levelDone.plist", "mathsPlace.plist",
     "trainSmak.plist", "font.fnt", "aachenb.ttf", "SolidColorShader.vsh", "SolidColorShader.fsh"};

@@ -106,8 +106,22 @@ std::vector<Line> praiseWords() {
   return lines;
 }
 
+// The tracing coach's prompts, short enough to be over before the next one may come (4 s), and the answers
+// to a letter written from memory.
+constexpr Praise kCoachLines[] = {{asset::kCoachStartAtTheDot, "Start at the dot."},
+                                  {asset::kCoachThisWay, "This way."},
+                                  {asset::kCoachFollowTheLine, "Follow the line."},
+                                  {asset::kWritingGreat, "Great writing!"},
+                                  {asset::kWritingAgain, "Nice try, let's trace it again."}};
+
+std::vector<Line> coachWords() {
+  std::vector<Line> lines;
+  for (const Praise& line : kCoachLines) lines.push_back({line.file, line.text, 2.8});
+  return lines;
+}
+
 using Group = std::vector<Line> (*)();
-constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords};
+constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords, coachWords};
 
 // Festival runs on one thread, so every line is spoken once, in one go, by whichever job comes first; the
 // jobs share the result and do the slower resampling and encoding in parallel. A failure is kept too, so that
@@ -157,6 +171,8 @@ const Registration numbers{"voices: numbers", [](const auto& dir) { writeGroup(n
                            Output::Files};
 const Registration praise{"voices: praise", [](const auto& dir) { writeGroup(praiseWords, dir); },
                           Output::Files};
+const Registration coach{"voices: coach", [](const auto& dir) { writeGroup(coachWords, dir); },
+                         Output::Files};
 
 }  // namespace
 
