@@ -5,13 +5,14 @@ JOBS ?= $(shell nproc)
 # Where `make install` puts the game; cmake's own default (/usr/local) when empty. DESTDIR is honoured.
 PREFIX ?=
 
-.PHONY: play test bench sheets build asan sanitized-game monkey deps format clean install deb
+.PHONY: play test bench sheets build asan sanitized-game monkey deps format clean install deb web play-web
 
 play: build
 	./$(BUILD)/plumvale
 
-# The tests include a short storm on the sanitized game, which is built first.
-test: build sanitized-game
+# The tests include a short storm on the sanitized game, which is built first, and the page's tests in a
+# browser, on the page built first.
+test: build sanitized-game web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
@@ -23,7 +24,8 @@ sheets: build
 	  1024x768 1920x1080 768x1024
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMVALE_SANITIZED_GAME=$(abspath $(ASAN_BUILD))/plumvale
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMVALE_SANITIZED_GAME=$(abspath $(ASAN_BUILD))/plumvale \
+	  -DPLUMVALE_WEB_PAGE=$(abspath $(WEB_BUILD))/page
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The game and its tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own,
@@ -54,6 +56,21 @@ SEED ?= 1
 SIZE ?= 1024x768
 monkey:
 	python3 tools/monkey/monkey.py --binary $(BUILD)/plumvale --events $(EVENTS) --seed $(SEED) --size $(SIZE) --out $(BUILD)
+
+# The page: the game compiled with emscripten into $(WEB_BUILD)/page, with the libraries built once per machine
+# from Debian's sources and the resources of the desktop build. emscripten's tools find Debian's node modules
+# (acorn) through NODE_PATH.
+WEB_BUILD ?= build-web
+web: build
+	deps=$$(./scripts/build-web-deps.sh) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DPLUMVALE_WEB_DEPS=$$deps -DPLUMVALE_NATIVE_BUILD=$(abspath $(BUILD)) >/dev/null && \
+	  NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on 127.0.0.1 and prints its address (PORT=0 takes any free port).
+PORT ?= 8460
+play-web: web
+	node web/serve.js $(WEB_BUILD)/page $(PORT)
 
 install: build
 	cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix $(PREFIX))

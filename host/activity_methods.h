@@ -1,9 +1,10 @@
-// The host activity's methods as the desktop gives them: leaving the app and sharing its link.
+// The host activity's methods as the desktop and the browser page give them: leaving the app and sharing
+// its link.
 //
-// "exitGame" flushes the store and asks the run loop to close the window and end with status 0;
-// "ShareAppLinkAndroidJNI" puts the app's link on the clipboard and says so on standard error. Every other
-// method of the phone's host activity stays missing, so calling it does nothing, as on a phone whose host
-// lacks it.
+// "exitGame" flushes the store and asks the run loop to end (the window closes with status 0, the page
+// shows its farewell); "ShareAppLinkAndroidJNI" puts the app's link on the clipboard and says so on
+// standard error. Every other method of the phone's host activity stays missing, so calling it does
+// nothing, as on a phone whose host lacks it.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,10 @@
 // The JSON of the automation protocol's answers.
 #include "host/answer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/base/number_text.h"
 
 namespace host {
 
@@ -23,11 +24,7 @@ Json jsonNumber(double value) {
 
 Json jsonNumber(float value) {
   // The double nearest to the float's shortest text, so that 0.1f reads 0.1 and not 0.10000000149011612.
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double widened = value;
-  std::from_chars(text, written.ptr, widened);
-  return jsonNumber(widened);
+  return jsonNumber(engine::parseDouble(engine::shortestText(value)).value_or(value));
 }
 
 std::string oneLine(const Json& json) {

@@ -1,13 +1,20 @@
 // Parsing one line of the automation protocol into a Command.
 #include "host/command.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "engine/base/number_text.h"
 
 namespace host {
 
 namespace {
+
+// Positions and sizes are finite: "inf" and "nan" are no place on the screen.
+template <class T>
+bool parseNumber(std::string_view text, T& value) {
+  return engine::parseNumber(text, value) && std::isfinite(static_cast<double>(value));
+}
 
 // A run of a million frames is over four hours of game time: more is a typo.
 constexpr int kMaxStepFrames = 1'000'000;
@@ -24,15 +31,6 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     start = line.find_first_not_of(kSpace, end == std::string_view::npos ? line.size() : end);
   }
   return words;
-}
-
-template <class T>
-bool parseNumber(std::string_view text, T& value) {
-  if (text.empty()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if constexpr (std::is_floating_point_v<T>)
-    if (!std::isfinite(value)) return false;
-  return error == std::errc{} && end == text.data() + text.size();
 }
 
 using Words = std::vector<std::string_view>;

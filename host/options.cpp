@@ -1,25 +1,20 @@
 // Parsing the desktop host's command line into Options.
 #include "host/options.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <type_traits>
+
+#include "engine/base/number_text.h"
 
 namespace host {
 
 namespace {
 
+using engine::parseNumber;
+
 // The window is kept to sizes a GL driver can give a surface for.
 constexpr int kMaxWindowSide = 16384;
 constexpr float kMaxContentScale = 8;
-
-template <class T>
-bool parseNumber(std::string_view text, T& value) {
-  if (text.empty()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
-}
 
 bool parseSize(std::string_view text, Options& options, std::string& error) {
   const size_t cross = text.find('x');

@@ -1,4 +1,5 @@
-// The desktop host's command line: the flags, their defaults and the usage text.
+// The host's command line: the flags, their defaults and the usage text. A browser page takes the same flags
+// from its address.
 #pragma once
 
 #include <cstdint>

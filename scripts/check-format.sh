@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   files=$(git ls-files '*.cpp' '*.h')
 else
-  files=$(find engine src tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
+  files=$(find engine src host web tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 fi
 echo "$files" | xargs clang-format --dry-run -Werror

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   files=$(git ls-files '*.cpp' '*.h')
 else
-  files=$(find engine src host tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
+  files=$(find engine src host web tests tools bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 fi
 
 # Every include of the tree as FILE<TAB>HEADER, the header with its quotes or angle brackets.

@@ -16,6 +16,9 @@ packages=(
   dpkg-dev desktop-file-utils appstream lintian
   # the random-event storm (make monkey)
   python3
+  # the browser build (make web) and its tests in a real browser; the web libraries come from Debian's
+  # sources, built by scripts/build-web-deps.sh
+  emscripten chromium
 )
 
 missing=()

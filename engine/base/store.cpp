@@ -197,6 +197,7 @@ void Store::moveAside(const std::string& fault) {
   std::error_code error;
   for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = stem + "-" + std::to_string(n);
   if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+    if (filesChanged_) filesChanged_();
     warn("the store '" + path_ + "' is corrupt (" + fault + "), starting with defaults; it is kept as '" +
          aside + "'");
   } else {
@@ -238,6 +239,7 @@ bool Store::flush() {
     return false;
   }
   syncFolder(folder_);
+  if (filesChanged_) filesChanged_();
   return true;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -42,6 +43,10 @@ class Store final {
 
   // Writes the store to disk; false, with a warning, when it cannot.
   bool flush();
+  // Called whenever the folder's files have changed: after a flush that wrote them, and after a corrupt file
+  // was moved aside. A host whose files are only a copy of the real storage (a browser page's) saves them
+  // then.
+  void onFilesChanged(std::function<void()> changed) { filesChanged_ = std::move(changed); }
 
  private:
   using Value = std::variant<bool, int32_t>;
@@ -51,6 +56,7 @@ class Store final {
   std::map<std::string, Value> values_;
   std::string folder_;
   std::string path_;
+  std::function<void()> filesChanged_;
 };
 
 }  // namespace engine

@@ -63,8 +63,12 @@ class FingerIds final {
   // The touch id of a finger going down; a finger already down keeps its own.
   int down(int64_t finger) {
     if (const std::optional<int> known = find(finger)) return *known;
+    const auto taken = [this](int id) {
+      return std::any_of(fingers_.begin(), fingers_.end(),
+                         [id](const auto& entry) { return entry.second == id; });
+    };
     int id = 1;
-    while (std::ranges::any_of(fingers_, [id](const auto& entry) { return entry.second == id; })) ++id;
+    while (taken(id)) ++id;
     fingers_.emplace_back(finger, id);
     return id;
   }

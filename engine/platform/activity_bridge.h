@@ -12,13 +12,13 @@
 //   engine::ActivityBridge::instance().call({"org/plumvale/App", "exitGame", "()V"});
 #pragma once
 
-#include <compare>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace engine {
 
@@ -27,7 +27,11 @@ struct ActivityMethod {
   std::string name;
   std::string signature;  // Java type signature: "()V", "(Ljava/lang/String;)V", ...
 
-  auto operator<=>(const ActivityMethod&) const = default;
+  // Written out: a defaulted three-way comparison needs one of std::string, which not every library has.
+  bool operator==(const ActivityMethod&) const = default;
+  bool operator<(const ActivityMethod& other) const {
+    return std::tie(classPath, name, signature) < std::tie(other.classPath, other.name, other.signature);
+  }
 };
 
 // The four shapes a host method can have.

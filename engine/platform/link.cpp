@@ -1,7 +1,11 @@
-// Opening web links through SDL.
+// Opening web links through SDL, or in a new tab of the browser a page runs in.
 #include "engine/platform/link.h"
 
 #include <SDL.h>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -18,8 +22,6 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 2> kSchemes = {"http://", "https://"};
-// Video drivers without a user in front of them: a browser there would open on nobody's screen.
-constexpr std::array<std::string_view, 2> kHeadlessDrivers = {"offscreen", "dummy"};
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
@@ -27,6 +29,23 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
+
+#if defined(__EMSCRIPTEN__)
+// A tab of its own, which gets no handle on the game's page and is not told its address. With "noopener"
+// the browser returns no window, so whether a blocker stopped it cannot be known.
+// clang-format off
+EM_JS(void, openInNewTab, (const char* address), {
+  window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+});
+// clang-format on
+
+bool launchInNewTab(const std::string& address) {
+  openInNewTab(address.c_str());
+  return true;
+}
+#else
+// Video drivers without a user in front of them: a browser there would open on nobody's screen.
+constexpr std::array<std::string_view, 2> kHeadlessDrivers = {"offscreen", "dummy"};
 
 bool headless() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -40,6 +59,7 @@ bool launchWithSdl(const std::string& address) {
   warn("cannot open the link '" + address + "': " + SDL_GetError());
   return false;
 }
+#endif
 
 }  // namespace
 
@@ -53,7 +73,11 @@ LinkOpener::LinkOpener() {
 }
 
 void LinkOpener::useSystemLauncher() {
+#if defined(__EMSCRIPTEN__)
+  launcher_ = launchInNewTab;
+#else
   launcher_ = launchWithSdl;
+#endif
 }
 
 bool LinkOpener::isWebAddress(const std::string& address) {

@@ -1,7 +1,8 @@
 // Opening a link in the user's browser: only http and https addresses, every request in the event log.
 //
 // The default launcher hands the address to SDL_OpenURL, except under the offscreen or dummy video driver
-// (headless runs and tests), where nothing is launched. A host or test can replace the launcher.
+// (headless runs and tests), where nothing is launched; in a browser page, it opens a new tab. A host or
+// test can replace the launcher.
 //   engine::LinkOpener::instance().open("https://example.org/plumvale");
 #pragma once
 

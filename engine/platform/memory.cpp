@@ -9,6 +9,7 @@
 
 namespace engine {
 
+#if defined(__GLIBC__)
 namespace {
 
 // The decoded pictures of labels and buttons are tens of kilobytes and more; blocks from here up would
@@ -22,6 +23,7 @@ constexpr int kLargeBlockBytes = 68 * 1024;
 constexpr int kKeptHeapTopBytes = 8 * 1024 * 1024;
 
 }  // namespace
+#endif
 
 void mapLargeBlocksAlone() {
 #if defined(__GLIBC__)

@@ -19,6 +19,10 @@ struct Window::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool headless = false;
+  // Each presented frame is waited for: under automation the next command must not find this frame's GPU
+  // work still queued before its own.
+  bool finishFrames = false;
+  bool hidden = false;     // a page's tab is hidden
   float contentScale = 0;  // 0: what SDL reports
   // Headless: the frame is drawn into this framebuffer of pointSize × contentScale pixels.
   Size pointSize;
@@ -64,8 +68,17 @@ bool Window::State::allocateHeadlessFramebuffer() {
   return complete && checkGlError("allocating the headless framebuffer");
 }
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
   mapLargeBlocksAlone();
+  WindowOptions options = requested;
+#if defined(__EMSCRIPTEN__)
+  // A page has its canvas and nothing else: headless there is a browser that shows the canvas nowhere,
+  // whose frames are finished one by one as the offscreen driver's are.
+  const bool finishFrames = options.headless;
+  options.headless = false;
+#else
+  const bool finishFrames = false;
+#endif
   if (options.headless) {
     // Only when the host has not chosen already: it may want another driver for a test.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -97,6 +110,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 
   auto state = std::make_unique<State>();
   state->headless = options.headless;
+  state->finishFrames = finishFrames;
   state->contentScale = options.contentScale;
   state->pointSize = Size(static_cast<float>(options.width), static_cast<float>(options.height));
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -166,8 +180,10 @@ void Window::present() {
   if (state_->headless) {
     glFinish();
     state_->freshFramebuffer = false;
-  } else
+  } else {
     SDL_GL_SwapWindow(state_->window);
+    if (state_->finishFrames) glFinish();
+  }
 }
 
 bool Window::keepsFrameContent() const {
@@ -232,6 +248,15 @@ WindowEvents Window::pollEvents(InputQueue& input) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) result.enteredBackground = true;
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) result.enteredForeground = true;
+#if defined(__EMSCRIPTEN__)
+        // A page is hidden with its tab or its browser's window, and shown again; the canvas is also
+        // "shown" once as it starts, which is no return from anywhere.
+        if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+          const bool hidden = event.window.event == SDL_WINDOWEVENT_HIDDEN;
+          if (hidden != state_->hidden) (hidden ? result.enteredBackground : result.enteredForeground) = true;
+          state_->hidden = hidden;
+        }
+#endif
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         result.enteredBackground = true;

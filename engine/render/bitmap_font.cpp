@@ -1,13 +1,13 @@
 // Bitmap fonts: reading the AngelCode text format and loading its pages through the texture cache.
 #include "engine/render/bitmap_font.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "engine/base/resource_cache.h"
 
 namespace engine {
@@ -25,10 +25,8 @@ struct Line {
   std::optional<float> number(std::string_view key) const {
     const auto found = values.find(key);
     if (found == values.end()) return std::nullopt;
-    float value = 0;
-    const char* end = found->second.data() + found->second.size();
-    const auto [stop, error] = std::from_chars(found->second.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    const std::optional<float> value = parseFloat(found->second);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
   }
   float numberOr(std::string_view key, float fallback) const { return number(key).value_or(fallback); }

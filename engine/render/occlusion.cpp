@@ -116,8 +116,10 @@ std::optional<Rect> paintedOverPixels(const Quad& quad, const Rect& middle, Size
   if (!s || !t) return std::nullopt;
   const float scaleX = viewport.size.width / points.width;
   const float scaleY = viewport.size.height / points.height;
+  // A plain copy to capture: not every compiler lets a lambda capture a structured binding.
+  const Vec2 origin = bottomLeft.position;
   const auto pixel = [&](float along, float upward) {
-    const Vec2 point = bottomLeft.position + across * along + up * upward;
+    const Vec2 point = origin + across * along + up * upward;
     return Vec2{viewport.minX() + point.x * scaleX, viewport.minY() + point.y * scaleY};
   };
   const std::array<Vec2, 4> corners = {pixel(s->first, t->first), pixel(s->second, t->first),

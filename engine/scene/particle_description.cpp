@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <pugixml.hpp>
+
+#include "engine/base/number_text.h"
 
 namespace engine {
 
@@ -126,10 +127,7 @@ std::optional<double> number(const pugi::xml_node& value) {
   const std::string_view type = value.name();
   if (type != "real" && type != "integer") return std::nullopt;
   const std::string_view text = trimmed(value.child_value());
-  double result = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return result;
+  return engine::parseDouble(text);
 }
 
 // A key for a message, cut short: a hostile file may use very long ones.
@@ -139,9 +137,7 @@ std::string shown(std::string_view key) {
 }
 
 std::string shown(double value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc() ? std::string(text, end) : "?";
+  return engine::shortestText(value);
 }
 
 // A number checked against [low, high]: nullopt (noted) when it is not a finite number, else clamped (noted

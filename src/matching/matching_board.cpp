@@ -103,8 +103,8 @@ void MatchingBoard::onTouchMoved(engine::Touch* touch) {
   if (hasPopup() || lines_.empty()) return;
   aim(lines_.back(), lineStart_, location_);
   std::array<engine::Rect, matching::kSlots> boxes;
-  std::ranges::transform(rightBoards_, boxes.begin(),
-                         [](const engine::Sprite* board) { return board->boundingBox(); });
+  std::transform(rightBoards_.begin(), rightBoards_.end(), boxes.begin(),
+                 [](const engine::Sprite* board) { return board->boundingBox(); });
   if (const int slot = matching::partnerSlot(boxes, rightItems_, selectedItem_, location_); slot >= 0)
     connect(slot);
 }

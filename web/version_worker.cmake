@@ -1,0 +1,10 @@
+# Writes the offline worker with its cache named after a digest of the files it stores.
+set(digest_input "")
+foreach(file index.html plumvale.js plumvale.wasm resources-1x.data resources-2x.data manifest.webmanifest)
+  file(SHA256 ${PAGE}/${file} hash)
+  string(APPEND digest_input ${hash})
+endforeach()
+string(SHA256 digest "${digest_input}")
+string(SUBSTRING ${digest} 0 16 PLUMVALE_PAGE_VERSION)
+string(REPLACE "," "\", \"" PLUMVALE_PAGE_ICONS "\"${ICONS}\"")
+configure_file(${TEMPLATE} ${PAGE}/service-worker.js @ONLY)
