@@ -1,6 +1,7 @@
 // The resource folder and reading assets from it.
 #include "engine/base/file_utils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,12 @@ namespace {
 std::string& root() {
   static std::string folder;
   return folder;
+}
+
+// Whether `path` is `folder` or lies under it; both canonical, `folder` perhaps with a closing '/'.
+bool isWithin(const std::filesystem::path& path, std::filesystem::path folder) {
+  if (folder.has_relative_path() && folder.filename().empty()) folder = folder.parent_path();
+  return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
 }  // namespace
@@ -28,6 +35,20 @@ const std::string& resourceRoot() {
 std::string fullPath(const std::string& name) {
   if (root().empty() || name.starts_with('/')) return name;
   return root().ends_with('/') ? root() + name : root() + '/' + name;
+}
+
+bool staysInsideResources(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  if (name.starts_with('/')) return false;
+  // Links and ".." are followed to where they lead: the resource folder itself may be reached through a
+  // link, and a link inside it may lead anywhere else inside.
+  std::error_code error;
+  const fs::path resources = fs::canonical(fullPath("."), error);
+  if (error) return false;
+  const fs::path described = fs::weakly_canonical(fullPath(folder.empty() ? "." : folder), error);
+  if (error) return false;
+  const fs::path target = fs::weakly_canonical(fullPath(folder + name), error);
+  return !error && isWithin(target, isWithin(described, resources) ? resources : described);
 }
 
 bool isFile(const std::string& name) {

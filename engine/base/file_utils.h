@@ -16,6 +16,12 @@ const std::string& resourceRoot();
 // The path of an asset: `name` under the resource folder, or `name` itself when it is absolute.
 std::string fullPath(const std::string& name);
 
+// Whether `name`, read from inside a resource file in `folder` (an asset name's folder, "" or ending in
+// '/'), may be opened: it is relative, and neither a ".." nor a link takes it out of the resource folder
+// (or out of `folder`, for a file that the program itself named outside the resources). The files the game
+// ships name only their own neighbours; a damaged or planted one must not reach the rest of the disk.
+bool staysInsideResources(const std::string& folder, const std::string& name);
+
 // Whether an asset is a file (a folder is not).
 bool isFile(const std::string& name);
 

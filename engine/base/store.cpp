@@ -2,6 +2,7 @@
 #include "engine/base/store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,32 +118,75 @@ std::string systemError() {
   return std::strerror(errno);
 }
 
-// Reads the whole file; nullopt with errno set when it cannot.
-std::optional<std::string> readAll(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
+// What reading the store file found: its text, or why there is none.
+struct StoreFile {
+  enum class Kind { Text, Missing, TooLarge, Unreadable } kind = Kind::Text;
   std::string text;
+  std::string error;  // why it is unreadable
+};
+
+StoreFile unreadable(std::string error) {
+  return {StoreFile::Kind::Unreadable, {}, std::move(error)};
+}
+
+// Reads the store when it is a regular file of at most Store::kMaxFileBytes. The open neither blocks (a
+// FIFO in its place would wait for a writer for ever) nor reads a device, and a huge file is refused from
+// its size before any of it is read.
+StoreFile readStoreFile(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Nothing stands in the way when the path or its folder is absent; the flush makes the folder.
+  if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return {StoreFile::Kind::Missing, {}, {}};
+  if (file < 0) return unreadable(systemError());
+  struct stat status {};
+  if (::fstat(file, &status) != 0) {
+    const int error = errno;
+    ::close(file);
+    return unreadable(std::strerror(error));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    ::close(file);
+    return unreadable(S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "it is not a regular file");
+  }
+  StoreFile read;
   char buffer[4096];
-  for (;;) {
+  while (read.text.size() <= Store::kMaxFileBytes && status.st_size <= off_t{Store::kMaxFileBytes}) {
     const ssize_t count = ::read(file, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       const int error = errno;
       ::close(file);
-      errno = error;
-      return std::nullopt;
+      return unreadable(std::strerror(error));
     }
     if (count == 0) break;
-    text.append(buffer, static_cast<size_t>(count));
+    read.text.append(buffer, static_cast<size_t>(count));
   }
   ::close(file);
-  return text;
+  if (status.st_size > off_t{Store::kMaxFileBytes} || read.text.size() > Store::kMaxFileBytes) {
+    read.kind = StoreFile::Kind::TooLarge;
+    read.text.clear();
+  }
+  return read;
 }
 
-// Writes `text` to a new file and syncs it to disk before returning true.
-bool writeSynced(const std::string& path, const std::string& text) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return false;
+// Opens a new file for the store's next contents beside it, under a name of its own. It is made
+// exclusively and never through a link: whatever already lies at a name (a link planted to make the game
+// overwrite another file, a leftover of a killed run) is passed by for the next name.
+int createTemporary(const std::string& path, std::string& temporary) {
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  return -1;
+}
+
+// Writes `text` to a new file beside `path` and syncs it to disk; the new file's name, or nullopt (with
+// errno set and nothing left behind) when it cannot.
+std::optional<std::string> writeSynced(const std::string& path, const std::string& text) {
+  std::string temporary;
+  const int file = createTemporary(path, temporary);
+  if (file < 0) return std::nullopt;
   size_t written = 0;
   while (written < text.size()) {
     const ssize_t count = ::write(file, text.data() + written, text.size() - written);
@@ -153,8 +197,10 @@ bool writeSynced(const std::string& path, const std::string& text) {
   const bool synced = written == text.size() && ::fsync(file) == 0;
   const int error = errno;
   const bool closed = ::close(file) == 0;
+  if (synced && closed) return temporary;
+  ::unlink(temporary.c_str());
   errno = error;
-  return synced && closed;
+  return std::nullopt;
 }
 
 // Makes a rename inside `folder` durable.
@@ -176,13 +222,25 @@ StoreLoad Store::open(const std::string& folder) {
   folder_ = folder;
   path_ = (std::filesystem::path(folder) / kFileName).string();
   values_.clear();
-  auto text = readAll(path_);
-  if (!text) {
-    if (errno == ENOENT) return StoreLoad::Missing;
-    warn("cannot read the store '" + path_ + "', starting with defaults: " + systemError());
-    return StoreLoad::Unreadable;
+  readOnly_ = false;
+  const StoreFile file = readStoreFile(path_);
+  switch (file.kind) {
+    case StoreFile::Kind::Missing:
+      return StoreLoad::Missing;
+    case StoreFile::Kind::Unreadable:
+      // What could not be read may still hold a child's progress: it is left as it is, and the run saves
+      // nothing rather than replace it with defaults.
+      readOnly_ = true;
+      warn("cannot read the store '" + path_ +
+           "', playing with defaults and saving nothing this run: " + file.error);
+      return StoreLoad::Unreadable;
+    case StoreFile::Kind::TooLarge:
+      moveAside("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+      return StoreLoad::Corrupt;
+    case StoreFile::Kind::Text:
+      break;
   }
-  ParsedStore parsed = parseStore(*text);
+  ParsedStore parsed = parseStore(file.text);
   if (!parsed.fault.empty()) {
     moveAside(parsed.fault);
     return StoreLoad::Corrupt;
@@ -230,12 +288,20 @@ void Store::setInt(const std::string& key, int32_t value) {
 bool Store::flush() {
   EventLog::instance().record("store-flush");
   if (folder_.empty()) return true;
+  if (readOnly_) return false;
+  const std::string text = toText(values_, path_);
+  // A file the next run would refuse as damaged is not written at all: the old one stays.
+  if (text.size() > kMaxFileBytes) {
+    warn("cannot write the store '" + path_ + "': it would be larger than " + std::to_string(kMaxFileBytes) +
+         " bytes");
+    return false;
+  }
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  const std::string temporary = path_ + ".new";
-  if (!writeSynced(temporary, toText(values_, path_)) || std::rename(temporary.c_str(), path_.c_str()) != 0) {
+  const std::optional<std::string> temporary = writeSynced(path_, text);
+  if (!temporary || std::rename(temporary->c_str(), path_.c_str()) != 0) {
     warn("cannot write the store '" + path_ + "': " + systemError());
-    ::unlink(temporary.c_str());
+    if (temporary) ::unlink(temporary->c_str());
     return false;
   }
   syncFolder(folder_);

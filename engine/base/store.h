@@ -2,10 +2,12 @@
 //
 // Reads come from memory; an absent key reads false or 0. flush() writes the whole store to a new file,
 // syncs it and renames it over the old one, so a crash at any moment leaves the old or the new contents.
-// A file that cannot be read gives the defaults. A corrupt one (anything but one JSON object of booleans and
-// 32-bit integers) gives the defaults too, all of them, with a warning saying what is wrong; it is renamed
-// aside (store.json.corrupt-<time>) for diagnosis and the game goes on. A store never opened lives in memory
-// only. Every set and flush is recorded in the event log ("store-set", "store-flush").
+// A file that cannot be read (no permission, not a regular file) gives the defaults and is left in place:
+// that run saves nothing, with one warning. A corrupt one, or one larger than kMaxFileBytes, (anything but
+// one JSON object of booleans and 32-bit integers) gives the defaults too, all of them, with a warning saying
+// what is wrong; it is renamed aside (store.json.corrupt-<time>) for diagnosis and the game goes on. A store
+// never opened lives in memory only. Every set and flush is recorded in the event log ("store-set",
+// "store-flush").
 //   auto& store = engine::Store::instance();
 //   store.open(dataFolder);
 //   if (!store.getBool("isGameInstallOnce")) {
@@ -14,6 +16,7 @@
 //   }
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +30,9 @@ enum class StoreLoad { Loaded, Missing, Corrupt, Unreadable };
 class Store final {
  public:
   static constexpr const char* kFileName = "store.json";
+  // The game's few keys take well under a kilobyte; a file far beyond that is damaged, and is refused
+  // before it is read.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
 
   static Store& instance();
 
@@ -41,7 +47,8 @@ class Store final {
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int32_t value);
 
-  // Writes the store to disk; false, with a warning, when it cannot.
+  // Writes the store to disk; false, with a warning, when it cannot. False without one after a file that
+  // could not be read.
   bool flush();
   // Called whenever the folder's files have changed: after a flush that wrote them, and after a corrupt file
   // was moved aside. A host whose files are only a copy of the real storage (a browser page's) saves them
@@ -56,6 +63,7 @@ class Store final {
   std::map<std::string, Value> values_;
   std::string folder_;
   std::string path_;
+  bool readOnly_ = false;
   std::function<void()> filesChanged_;
 };
 

@@ -96,6 +96,7 @@ void BitmapFont::clearCache() {
 }
 
 bool BitmapFont::init(const std::string& file) {
+  file_ = file;
   const std::optional<std::string> text = readFile(file);
   const size_t slash = file.rfind('/');
   return text && initWithDescription(*text, slash == std::string::npos ? "" : file.substr(0, slash + 1));
@@ -116,8 +117,12 @@ bool BitmapFont::initWithDescription(std::string_view text, const std::string& f
       const auto id = line.page("id");
       const auto file = line.values.find("file");
       if (!id || file == line.values.end()) continue;
-      if (Texture* texture = TextureCache::instance().addImage(folder + std::string(file->second)))
-        pages_[*id] = texture;
+      const std::string name(file->second);
+      if (!staysInsideResources(folder, name)) {
+        warn("bitmap font '" + file_ + "': the page file '" + name + "' is outside the resources");
+        continue;
+      }
+      if (Texture* texture = TextureCache::instance().addImage(folder + name)) pages_[*id] = texture;
     } else if (line.tag == "char") {
       const auto id = line.number("id");
       if (!isCharacter(id)) continue;

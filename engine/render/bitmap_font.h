@@ -36,7 +36,8 @@ class BitmapFont final : public Ref {
   static void clearCache();
 
   bool init(const std::string& file);
-  // Reads the description; page pictures are looked up in `folder` ("" or ending in '/').
+  // Reads the description; page pictures are looked up in `folder` ("" or ending in '/'), and a page that
+  // would lie outside the resource folder is left out with a warning.
   bool initWithDescription(std::string_view text, const std::string& folder);
 
   // The pixel size the font was drawn at: the scale that every other figure is given in.
@@ -53,6 +54,7 @@ class BitmapFont final : public Ref {
  private:
   static uint64_t pairKey(char32_t first, char32_t second) { return (uint64_t{first} << 32) | second; }
 
+  std::string file_ = "(description)";  // for warnings
   float size_ = 0;
   float lineHeight_ = 0;
   std::unordered_map<char32_t, BitmapGlyph> glyphs_;

@@ -102,15 +102,21 @@ void ParticleSystem::setUp(ParticleDescription description, const std::string& f
 
 void ParticleSystem::loadTexture(const std::string& folder) {
   const std::string& file = description_.textureFile;
+  bool outside = false;
   if (!file.empty()) {
-    for (const std::string& candidate : {folder + file, file}) {
-      if (!isFile(candidate)) continue;
-      texture_ = TextureCache::instance().addImage(candidate);
+    for (const auto& [base, name] : {std::pair{folder, file}, std::pair{std::string(), file}}) {
+      if (!staysInsideResources(base, name)) {
+        outside = true;
+        continue;
+      }
+      if (!isFile(base + name)) continue;
+      texture_ = TextureCache::instance().addImage(base + name);
       return;
     }
   }
+  if (outside) description_.problems.push_back("textureFileName '" + file + "' is outside the resources");
   if (description_.texturePng.empty()) {
-    if (!file.empty()) description_.problems.push_back("texture '" + file + "' not found");
+    if (!file.empty() && !outside) description_.problems.push_back("texture '" + file + "' not found");
     return;
   }
   RefPtr<Image> image(make<Image>());

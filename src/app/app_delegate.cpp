@@ -1,12 +1,15 @@
 // The application object, its owner slot and the launch sequence.
 #include "app/app_delegate.h"
 
+#include <filesystem>
+
 #include "app/globals.h"
 #include "app/globals_json.h"
 #include "app/routes.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/store.h"
 #include "engine/platform/state_hook.h"
+#include "progress/progress.h"
 #include "toolkit/picture_density.h"
 
 namespace {
@@ -25,6 +28,12 @@ void markFirstLaunch() {
   if (store.getBool(kKeyInstalledOnce)) return;
   store.setBool(kKeyInstalledOnce, true);
   store.flush();
+}
+
+// The children's progress lives beside the store, never inside its keys.
+void openFamily() {
+  const std::string& store = engine::Store::instance().path();
+  progress::openFamily(store.empty() ? std::string() : std::filesystem::path(store).parent_path().string());
 }
 
 void restartMusic() {
@@ -68,6 +77,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director.setAnimationInterval(kFrameInterval);
   usePictureDensity();
   markFirstLaunch();
+  openFamily();
   restartMusic();
   director.runWithScene(sceneFactory(Route::SplashScreen)());
   return true;

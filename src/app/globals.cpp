@@ -7,10 +7,10 @@ constexpr int32_t kStartNumber = 1;
 constexpr int32_t kStartGame = kCapitalTracing;
 constexpr bool kStartSound = true;
 constexpr bool kStartMusic = true;
-constexpr int32_t kStartSequence = 1;
-constexpr bool kStartWordMatching = false;
 constexpr bool kStartLeftHanded = false;
 constexpr bool kStartWriteFromMemory = false;
+constexpr int32_t kStartSequence = 1;
+constexpr bool kStartWordMatching = false;
 
 }  // namespace
 
@@ -18,10 +18,10 @@ int32_t whichNumber = kStartNumber;
 int32_t whichGame = kStartGame;
 bool isSound = kStartSound;
 bool isMusic = kStartMusic;
-int32_t randStartNo = kStartSequence;
-bool isWordMatching = kStartWordMatching;
 bool leftHanded = kStartLeftHanded;
 bool writeFromMemory = kStartWriteFromMemory;
+int32_t randStartNo = kStartSequence;
+bool isWordMatching = kStartWordMatching;
 std::string spTest;
 std::vector<std::string> spellingList;
 std::vector<int32_t> spellingLevelList;
@@ -31,10 +31,10 @@ void resetGlobals() {
   whichGame = kStartGame;
   isSound = kStartSound;
   isMusic = kStartMusic;
-  randStartNo = kStartSequence;
-  isWordMatching = kStartWordMatching;
   leftHanded = kStartLeftHanded;
   writeFromMemory = kStartWriteFromMemory;
+  randStartNo = kStartSequence;
+  isWordMatching = kStartWordMatching;
   spTest.clear();
   spellingList.clear();
   spellingLevelList.clear();

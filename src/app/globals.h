@@ -13,14 +13,14 @@ extern int32_t whichGame;
 // Sound effects and music audible; they act through the audio player's two volumes.
 extern bool isSound;
 extern bool isMusic;
+// The child writes with the left hand: the tracing hand and the coach mirror their side.
+extern bool leftHanded;
+// Tracing asks for letters written from memory, without the outline.
+extern bool writeFromMemory;
 // The first value the sequence game shows.
 extern int32_t randStartNo;
 // Letter matching's right-hand cards: pictures with words (true) or small letters (false).
 extern bool isWordMatching;
-// Settings of the grown-ups' corner: the demonstrating hand is a left one; after each traced letter or
-// number the child writes it once more from memory.
-extern bool leftHanded;
-extern bool writeFromMemory;
 // The current word category: "animal", "vegetable" or "fruit".
 extern std::string spTest;
 // The current category's words and the order in which they are used.

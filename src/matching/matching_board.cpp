@@ -5,6 +5,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/layout.h"
@@ -145,5 +146,6 @@ void MatchingBoard::dropLines() {
 }
 
 void MatchingBoard::GameDone() {
+  progress::recordGame(progress::currentGame());
   showLevelComplete(this, kLevelCompleteTag);
 }

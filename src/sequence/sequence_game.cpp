@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/store.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
@@ -253,6 +254,7 @@ void SequenceGame::startHint() {
 
 void SequenceGame::GameDone() {
   addCelebration(this, kCelebrationZOrder);
+  progress::recordGame(progress::currentGame());
   PlaySfx(asset::kVictory);
   randStartNo = sequence::nextBlockStart(variant_, randStartNo);
   nextButton_ = addPulsingNextButton(this);

@@ -13,7 +13,7 @@ namespace spelling {
 
 inline constexpr std::array<std::string_view, 18> kAnimalWords{
     "ANT",     "BEAR",    "COW",   "ELEPHANT", "HORSE",   "IGUANA",  "JAGUAR", "LION",  "MONKEY",
-    "OCTOPUS", "PENGUIN", "QUAIL", "SNAKE",    "UNICORN", "VAMPIRE", "YAK",    "ZEBRA", "ZIEGE"};
+    "OCTOPUS", "PENGUIN", "QUAIL", "SNAKE",    "UNICORN", "VAMPIRE", "YAK",    "ZEBRA", "GOAT"};
 inline constexpr std::array<std::string_view, 20> kVegetableWords{
     "CORN",     "RADISH", "CARROT",   "EGGPLANT", "ZUCCHINI", "POTATO", "CAULIFLOWER",
     "CUCUMBER", "YAM",    "CABBAGE",  "BEETROOT", "GARLIC",   "ONION",  "MUSHROOM",

@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
@@ -212,5 +213,6 @@ void SpellingTest::onKeyReleased(engine::KeyCode key) {
 }
 
 void SpellingTest::GameDone() {
+  progress::recordGame("spelling:" + word_);
   showLevelComplete(this, kPopupTag);
 }

@@ -11,6 +11,7 @@
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/finish.h"
@@ -163,10 +164,27 @@ void TracingLayer::cover(int k, bool byCoach) {
   }
 }
 
+namespace {
+
+std::string itemName(tracing::Kind kind, int item) {
+  switch (kind) {
+    case tracing::Kind::Capital:
+      return progress::capitalItem(item);
+    case tracing::Kind::Small:
+      return progress::smallItem(item);
+    case tracing::Kind::Number:
+      break;
+  }
+  return progress::numberItem(item);
+}
+
+}  // namespace
+
 void TracingLayer::GameDone() {
   addCelebration(this, celebrationZOrder_);
   showFinish();
   runAction(engine::Sequence::create(finishVoices()));
+  progress::recordTrace(itemName(table_.kind, item_), 0, 0);
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 

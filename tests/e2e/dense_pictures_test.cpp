@@ -21,13 +21,19 @@ using e2e::Road;
 using e2e::Shown;
 using nlohmann::json;
 
-// The game's resources without the dense set: links to everything else.
+// The game's resources without the dense set: hard links to everything else (copies where the folders
+// lie on two disks). Symbolic links would lead the fonts' and particles' pictures out of the folder, and
+// the game opens those only inside it.
 class UsualSetOnly final {
  public:
   UsualSetOnly() {
-    for (const fs::directory_entry& entry : fs::directory_iterator(PLUMVALE_RESOURCES))
-      if (entry.path().filename() != kDensePictureFolder)
-        fs::create_symlink(entry.path(), fs::path(folder_.path()) / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(PLUMVALE_RESOURCES)) {
+      if (entry.path().filename() == kDensePictureFolder) continue;
+      const fs::path copy = fs::path(folder_.path()) / entry.path().filename();
+      std::error_code error;
+      fs::create_hard_link(entry.path(), copy, error);
+      if (error) fs::copy(entry.path(), copy, fs::copy_options::recursive);
+    }
   }
   const std::string& path() const { return folder_.path(); }
 

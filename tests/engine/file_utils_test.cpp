@@ -36,4 +36,50 @@ TEST(FileUtilsTest, ReadFileGivesTheBytesOrNothing) {
   fs::remove_all(folder);
 }
 
+// Names read from resource files may reach their neighbours by any road that stays inside, and nothing
+// else: not an absolute path, not a ".." or a link that climbs out.
+TEST(FileUtilsTest, NamesFromResourceFilesStayInsideTheResources) {
+  const std::string previous = engine::resourceRoot();
+  const fs::path base = fs::path(::testing::TempDir()) / ("plumvale_inside_" + std::to_string(::getpid()));
+  const fs::path resources = base / "resources";
+  fs::create_directories(resources / "fonts");
+  std::ofstream(base / "outside.png") << "x";
+  std::ofstream(resources / "page.png") << "x";
+  fs::create_symlink(base, resources / "out");
+  fs::create_symlink(resources / "fonts", resources / "in");
+  fs::create_symlink(resources, base / "resources-link");
+  struct Case {
+    const char* folder;
+    const char* name;
+    bool inside;
+  };
+  constexpr Case cases[] = {
+      {"", "page.png", true},
+      {"fonts/", "../page.png", true},
+      {"fonts/", "x/../../page.png", true},
+      {"", "in/../page.png", true},
+      {"in/", "missing.png", true},
+      {"", "../outside.png", false},
+      {"fonts/", "../../outside.png", false},
+      {"fonts/", "../../../../../../../../etc/passwd", false},
+      {"", "/etc/passwd", false},
+      {"fonts/", "/etc/passwd", false},
+      {"", "out/outside.png", false},
+      {"", "out/resources/page.png", true},
+  };
+  for (const fs::path& root : {resources, base / "resources-link"}) {
+    engine::setResourceRoot(root.string());
+    for (const Case& c : cases)
+      EXPECT_EQ(engine::staysInsideResources(c.folder, c.name), c.inside)
+          << root << " " << c.folder << " " << c.name;
+  }
+  // A file the program names outside the resources may reach its own neighbours, and no further.
+  const std::string elsewhere = (base / "elsewhere").string() + "/";
+  fs::create_directories(elsewhere);
+  EXPECT_TRUE(engine::staysInsideResources(elsewhere, "page.png"));
+  EXPECT_FALSE(engine::staysInsideResources(elsewhere, "../outside.png"));
+  engine::setResourceRoot(previous);
+  fs::remove_all(base);
+}
+
 }  // namespace

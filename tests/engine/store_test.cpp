@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,14 +228,146 @@ TEST_F(StoreTest, TheGameGoesOnAfterACorruptFile) {
   EXPECT_EQ(corruptCopies(folder_).size(), 1u);
 }
 
-TEST_F(StoreTest, AnUnreadableStoreGivesDefaults) {
-  fs::create_directory(file_);  // a folder in the file's place cannot be read, even by root
+// Whatever stands where the store should be and cannot be read is left as it is: the run plays on with
+// defaults, says so once, and saves nothing over it. None of these may block or be read without bound.
+TEST_F(StoreTest, AnUnreadableStoreIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    void (*plant)(const fs::path& file);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "Is a directory"},
+      {"a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+       "Too many levels of symbolic links"},
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "it is not a regular file"},
+      {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+       "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.plant(file_);
+    const auto planted = fs::symlink_status(file_).type();
+    engine::Store store;
+    EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Unreadable);
+    EXPECT_FALSE(store.getBool("flag"));
+    store.setBool("flag", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_THAT(engine::takeWarnings(),
+                ElementsAre("cannot read the store '" + file_.string() +
+                            "', playing with defaults and saving nothing this run: " + c.reason));
+    EXPECT_EQ(fs::symlink_status(file_).type(), planted);
+    EXPECT_TRUE(corruptCopies(folder_).empty());
+    fs::remove(file_);
+  }
+}
+
+// Runs `body` where files of mode 000 cannot be read: as this user, or, as root (who reads anything), in a
+// child that has given the folder to `nobody` and become it. The body's complaint, empty when all is well.
+std::string withoutPrivileges(const fs::path& folder, std::string (*body)(const fs::path& folder)) {
+  if (::geteuid() != 0) return body(folder);
+  constexpr uid_t kNobody = 65534;
+  int complaint[2];
+  if (::pipe(complaint) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(complaint[0]);
+    std::string text;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) text = "cannot give the files away";
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+      text = "cannot become nobody";
+    if (text.empty()) text = body(folder);
+    if (::write(complaint[1], text.data(), text.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(complaint[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t count; (count = ::read(complaint[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(count));
+  ::close(complaint[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "the child failed";
+}
+
+TEST_F(StoreTest, AStoreWithoutReadPermissionKeepsItsValues) {
+  const std::string kept = "{\"TotalCoin\":42}";
+  writeText(file_, kept);
+  fs::permissions(file_, fs::perms::none);
+  const std::string complaint = withoutPrivileges(folder_, [](const fs::path& folder) -> std::string {
+    engine::Store store;
+    if (store.open(folder.string()) != engine::StoreLoad::Unreadable) return "it was read";
+    const auto warnings = engine::takeWarnings();
+    if (warnings.size() != 1 || warnings[0].find("Permission denied") == std::string::npos)
+      return "not one warning saying why";
+    store.setBool("isGameInstallOnce", true);
+    if (store.flush()) return "the flush says it saved";
+    return engine::takeWarnings().empty() ? "" : "the flush warned again";
+  });
+  EXPECT_EQ(complaint, "");
+  EXPECT_EQ(readText(file_), kept);
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, fs::perms::none);
+}
+
+// A store larger than the game could ever write is damaged: refused from its size, unread, and kept aside.
+TEST_F(StoreTest, AnOversizedStoreIsKeptAsideUnread) {
+  struct Case {
+    const char* name;
+    uintmax_t size;
+  };
+  const Case cases[] = {
+      {"one byte too many", engine::Store::kMaxFileBytes + 1},
+      {"a sparse gigabyte", uintmax_t{1} << 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeText(file_, "{\"flag\":true" + std::string(engine::Store::kMaxFileBytes, ' '));
+    fs::resize_file(file_, c.size - 1);
+    { std::ofstream(file_, std::ios::app) << "}"; }
+    engine::Store store;
+    EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Corrupt);
+    EXPECT_FALSE(store.getBool("flag"));
+    EXPECT_THAT(engine::takeWarnings(),
+                ElementsAre(HasSubstr("is corrupt (it is larger than " +
+                                      std::to_string(engine::Store::kMaxFileBytes) + " bytes)")));
+    const auto copies = corruptCopies(folder_);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(fs::file_size(copies[0]), c.size);
+    fs::remove(copies[0]);
+  }
+}
+
+TEST_F(StoreTest, AStoreTooLargeToReadBackIsNotWritten) {
+  writeText(file_, "{\"flag\":true}");
   engine::Store store;
-  EXPECT_EQ(store.open(folder_.string()), engine::StoreLoad::Unreadable);
-  EXPECT_FALSE(store.getBool("flag"));
-  EXPECT_THAT(engine::takeWarnings(), ElementsAre("cannot read the store '" + file_.string() +
-                                                  "', starting with defaults: Is a directory"));
-  EXPECT_TRUE(corruptCopies(folder_).empty());
+  ASSERT_EQ(store.open(folder_.string()), engine::StoreLoad::Loaded);
+  for (int k = 0; k < 5000; ++k) store.setInt("key " + std::to_string(k), k);
+  EXPECT_FALSE(store.flush());
+  EXPECT_THAT(engine::takeWarnings(), ElementsAre(HasSubstr("it would be larger than")));
+  EXPECT_EQ(readText(file_), "{\"flag\":true}");
+}
+
+// A link planted at the old temporary name must not make the flush write through it.
+TEST_F(StoreTest, AFlushNeverWritesThroughAPlantedLink) {
+  const fs::path victim = folder_ / "victim";
+  writeText(victim, "not the store's");
+  fs::create_symlink(victim, folder_ / "store.json.new");
+  engine::Store store;
+  store.open(folder_.string());
+  store.setBool("flag", true);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(readText(victim), "not the store's");
+  EXPECT_EQ(fs::symlink_status(file_).type(), fs::file_type::regular);
+  engine::Store reread;
+  ASSERT_EQ(reread.open(folder_.string()), engine::StoreLoad::Loaded);
+  EXPECT_TRUE(reread.getBool("flag"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("store.json", "store.json.new", "victim"));
 }
 
 TEST_F(StoreTest, AFlushThatCannotWriteWarns) {

@@ -3,6 +3,7 @@
 // centre), and everything stays inside the window, a jumping picture included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,8 @@ namespace {
 constexpr uint8_t kDrawn = 64;
 constexpr engine::Vec2 kBoardAt{512, 384};
 constexpr engine::Vec2 kBackAt{55, 713};
+// A number's word further than this from its picture (board units) reads as a thing of its own.
+constexpr float kBesideNumberPicture = 200;
 
 const engine::Image& picture(const std::string& file) {
   static std::map<std::string, engine::Image> loaded;
@@ -158,6 +161,69 @@ INSTANTIATE_TEST_SUITE_P(Landscape, PhonicsLayout,
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+// The drawn pixels' box of a picture centred at `at` (board units, y up); empty when nothing is drawn.
+engine::Rect inkBox(const std::string& file, engine::Vec2 at) {
+  const engine::Image& image = picture(file);
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int row = 0; row < image.height(); ++row) {
+    for (int column = 0; column < image.width(); ++column) {
+      if (image.pixelAt(column, row).a < kDrawn) continue;
+      left = std::min(left, column), right = std::max(right, column);
+      top = std::min(top, row), bottom = std::max(bottom, row);
+    }
+  }
+  if (right < 0) return {};
+  const float x0 = at.x - image.width() / 2.0f, y0 = at.y + image.height() / 2.0f;
+  return {x0 + left, y0 - bottom - 1, static_cast<float>(right - left + 1),
+          static_cast<float>(bottom - top + 1)};
+}
+
+// The shortest distance between two boxes; 0 when they meet.
+float gapBetween(const engine::Rect& a, const engine::Rect& b) {
+  const float dx = std::max({0.0f, b.minX() - a.maxX(), a.minX() - b.maxX()});
+  const float dy = std::max({0.0f, b.minY() - a.maxY(), a.minY() - b.maxY()});
+  return std::hypot(dx, dy);
+}
+
+// A child reads a word as the caption of the picture nearest to it: on every letter board each word image
+// is nearest to its own picture (of the five and the title), and stands under it as a caption does.
+TEST(PhonicsCaptions, EachWordImageStandsUnderItsOwnPicture) {
+  engine::test::ensureGlContext(1024, 768);
+  for (int n = 1; n <= phonics::kLetters; ++n) {
+    const phonics::LetterBoard& board = phonics::kLetterBoards[n - 1];
+    std::vector<engine::Rect> pictures;
+    for (int k = 1; k <= phonics::kWordsPerLetter; ++k)
+      pictures.push_back(inkBox(numbered("phonice_", n, k), board.pictures[k - 1]));
+    pictures.push_back(inkBox(numbered("phonice_", n), board.title));
+    for (int k = 1; k <= phonics::kWordsPerLetter; ++k) {
+      SCOPED_TRACE(numbered("phonice_name_", n, k));
+      const engine::Rect word = inkBox(numbered("phonice_name_", n, k), board.words[k - 1]);
+      const engine::Rect& own = pictures[k - 1];
+      ASSERT_GT(word.size.width, 0);
+      ASSERT_GT(own.size.width, 0);
+      for (size_t other = 0; other < pictures.size(); ++other) {
+        if (other == static_cast<size_t>(k - 1)) continue;
+        EXPECT_LT(gapBetween(word, own), gapBetween(word, pictures[other]))
+            << "nearer to picture " << other + 1;
+      }
+      EXPECT_LE(word.maxY(), own.minY()) << "above its picture";
+      EXPECT_GE(word.midX(), own.minX()) << "left of its picture";
+      EXPECT_LE(word.midX(), own.maxX()) << "right of its picture";
+    }
+  }
+}
+
+// A number board holds one picture, and its word stands next to it rather than across the board.
+TEST(PhonicsCaptions, EachNumberWordStandsBesideItsPicture) {
+  engine::test::ensureGlContext(1024, 768);
+  for (int n = 1; n <= phonics::kNumbers; ++n) {
+    const phonics::NumberBoard& board = phonics::kNumberBoards[n - 1];
+    const engine::Rect word = inkBox(numbered("phonics_name_", n), board.word);
+    const engine::Rect own = inkBox(numbered("phonics_img_", n), board.picture);
+    EXPECT_LT(gapBetween(word, own), kBesideNumberPicture) << "number " << n;
+  }
+}
 
 // The checker itself: a word laid over its picture, and a picture pushed off the board, are both found.
 TEST(PhonicsLayoutRules, FindsAWordOnItsPictureAndAPictureOffTheWindow) {

@@ -17,6 +17,7 @@
 
 #include "engine/render/image.h"
 #include "tracing/picture_offsets.h"
+#include "tracing/start_badges.h"
 #include "tracing/stroke_paths.h"
 #include "tracing/stroke_tables.h"
 #include "tracing/tracing_files.h"
@@ -146,8 +147,9 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedGuidesAndSegment
       const auto guideAt = loadPlaced(tracing::guideFile(kind, item, s), offsets, guide);
       ASSERT_TRUE(guideAt) << "guide " << s;
       const Point start{static_cast<double>(stroke[0].x), static_cast<double>(stroke[0].y)};
-      EXPECT_GT(pixelAtDesign(guide.image, start, width, height, *guideAt).a, 200)
-          << "start dot of stroke " << s;
+      const tracing::BadgePoint badge = tracing::startBadges(kind, item)[static_cast<size_t>(s - 1)];
+      EXPECT_GT(pixelAtDesign(guide.image, {badge.x, badge.y}, width, height, *guideAt).a, 200)
+          << "start badge of stroke " << s;
       EXPECT_GT(pixelAtDesign(outline.image, start).a, 200) << "outline under stroke " << s;
 
       const int pieces = tracing::strokeSegments(kind, item, s);
@@ -170,6 +172,62 @@ TEST_P(TracingArt, EveryItemHasItsPicturesOnOneCanvasWithTrimmedGuidesAndSegment
     EXPECT_FALSE(
         std::filesystem::exists(std::filesystem::path(PLUMVALE_RESOURCES) /
                                 tracing::guideFile(kind, item, tracing::strokeCount(kind, item) + 1)));
+  }
+}
+
+double strokeLength(tracing::StrokePath stroke) {
+  double total = 0;
+  for (size_t i = 1; i < stroke.size(); ++i)
+    total += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
+  return total;
+}
+
+// Number tracing shows every stroke's guide line at once, and letters show them in turn over one another's
+// traced ink: no start badge may stand on another badge, nor under another stroke's dots or arrow, and a
+// badge moved off a shared start stays on its stroke's first segment, where a finger starts the stroke.
+TEST_P(TracingArt, StartBadgesStandClearOfOneAnotherAndOfEveryOtherGuideLine) {
+  const Kind kind = GetParam();
+  constexpr double kBadge = tracing::kStartBadgeRadius + tracing::kStartBadgeRing;
+  for (int item = 1; item <= tracing::itemCount(kind); ++item) {
+    SCOPED_TRACE(tracing::outlineFile(kind, item));
+    const tracing::PictureOffsets offsets = readOffsets(kind, item);
+    const std::vector<tracing::BadgePoint> badges = tracing::startBadges(kind, item);
+    const auto strokes = tracing::strokePaths(kind, item);
+    ASSERT_EQ(badges.size(), strokes.size());
+    std::vector<Picture> guides(badges.size());
+    for (size_t s = 0; s < badges.size(); ++s) {
+      load(tracing::guideFile(kind, item, static_cast<int>(s) + 1), guides[s]);
+      ASSERT_TRUE(guides[s].loaded);
+      const int stroke = static_cast<int>(s) + 1;
+      EXPECT_LE(badges[s].along, strokeLength(strokes[s]) / tracing::strokeSegments(kind, item, stroke))
+          << "badge " << stroke << " left its first segment";
+      for (size_t other = 0; other < s; ++other)
+        EXPECT_GE(tracing::badgeDistance(badges[s], badges[other]), 2 * kBadge)
+            << "badges " << other + 1 << " and " << stroke << " overlap";
+    }
+    for (size_t s = 0; s < badges.size(); ++s) {
+      for (size_t other = 0; other < guides.size(); ++other) {
+        if (other == s) continue;
+        const std::string file = tracing::guideFile(kind, item, static_cast<int>(other) + 1);
+        const tracing::PictureOffset at = offsets.pictures.at(file);
+        int covered = 0;
+        for (double dy = -kBadge; dy <= kBadge; dy += 1) {
+          for (double dx = -kBadge; dx <= kBadge; dx += 1) {
+            if (std::hypot(dx, dy) > kBadge) continue;
+            const engine::Image& image = guides[other].image;
+            const int x = static_cast<int>(std::floor(badges[s].x + dx - tracing::kPictureCentre.x +
+                                                      offsets.canvasWidth / 2.0)) -
+                          at.left;
+            const int y = static_cast<int>(std::floor(offsets.canvasHeight / 2.0 -
+                                                      (badges[s].y + dy - tracing::kPictureCentre.y))) -
+                          at.top;
+            if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixelAt(x, y).a >= 64)
+              ++covered;
+          }
+        }
+        EXPECT_EQ(covered, 0) << "guide " << other + 1 << " runs over badge " << s + 1;
+      }
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_WRITE_STATIC
@@ -318,12 +319,108 @@ void Canvas::text(const std::string& text, double x, double y, const TextStyle& 
                style.size * 0.05 + 2, style.size * 0.08 + 2, hex(0x000000, 0.35));
   }
   textPath(text, x, y, style.size, centre);
-  if (style.outlineWidth > 0) {
+  if (style.outlineWidth > 0 && style.counterOutlineWidth >= 0 &&
+      style.counterOutlineWidth < style.outlineWidth) {
+    outlineKeepingCounters(style);
+    textPath(text, x, y, style.size, centre);
+  } else if (style.outlineWidth > 0) {
     setSource(cr_, style.outline);
     cairo_set_line_width(cr_, style.outlineWidth * 2);
     cairo_stroke_preserve(cr_);
   }
   fill(style.fill);
+}
+
+namespace {
+
+// The pixels of an A8 mask that no path from the mask's edge reaches through clear pixels: the holes.
+std::vector<bool> enclosedClearPixels(cairo_surface_t* glyph) {
+  cairo_surface_flush(glyph);
+  const int width = cairo_image_surface_get_width(glyph), height = cairo_image_surface_get_height(glyph);
+  const int stride = cairo_image_surface_get_stride(glyph);
+  const unsigned char* data = cairo_image_surface_get_data(glyph);
+  const auto clear = [&](int x, int y) { return data[y * stride + x] < 128; };
+  std::vector<bool> outside(static_cast<size_t>(width) * height, false);
+  std::vector<std::pair<int, int>> todo;
+  const auto reach = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height || !clear(x, y)) return;
+    if (outside[static_cast<size_t>(y) * width + x]) return;
+    outside[static_cast<size_t>(y) * width + x] = true;
+    todo.emplace_back(x, y);
+  };
+  for (int x = 0; x < width; ++x) reach(x, 0), reach(x, height - 1);
+  for (int y = 0; y < height; ++y) reach(0, y), reach(width - 1, y);
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    reach(x + 1, y), reach(x - 1, y), reach(x, y + 1), reach(x, y - 1);
+  }
+  std::vector<bool> enclosed(outside.size(), false);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      enclosed[static_cast<size_t>(y) * width + x] =
+          clear(x, y) && !outside[static_cast<size_t>(y) * width + x];
+  return enclosed;
+}
+
+}  // namespace
+
+cairo_surface_t* Canvas::pathMask(const cairo_path_t* path, const cairo_matrix_t& matrix,
+                                  double strokeWidth) const {
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight());
+  cairo_surface_set_device_scale(mask, density_, density_);
+  cairo_t* mc = cairo_create(mask);
+  cairo_transform(mc, &matrix);
+  cairo_append_path(mc, path);
+  cairo_fill_preserve(mc);
+  if (strokeWidth > 0) {
+    cairo_set_line_width(mc, strokeWidth);
+    cairo_stroke(mc);
+  }
+  cairo_destroy(mc);
+  return mask;
+}
+
+void Canvas::outlineKeepingCounters(const TextStyle& style) {
+  cairo_path_t* path = cairo_copy_path(cr_);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr_, &matrix);
+  // A hole is what the letters enclose; inside one, only the outline's thinner width stays.
+  cairo_surface_t* glyphs = pathMask(path, matrix, 0);
+  cairo_surface_t* rim = pathMask(path, matrix, style.counterOutlineWidth * 2);
+  const std::vector<bool> holes = enclosedClearPixels(glyphs);
+  cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_A8, pixelWidth(), pixelHeight());
+  cairo_surface_set_device_scale(cut, density_, density_);
+  cairo_surface_flush(rim);
+  const int stride = cairo_image_surface_get_stride(cut);
+  unsigned char* to = cairo_image_surface_get_data(cut);
+  const unsigned char* near = cairo_image_surface_get_data(rim);
+  for (int y = 0; y < pixelHeight(); ++y)
+    for (int x = 0; x < pixelWidth(); ++x)
+      to[y * stride + x] = holes[static_cast<size_t>(y) * pixelWidth() + x]
+                               ? static_cast<unsigned char>(255 - near[y * stride + x])
+                               : 0;
+  cairo_surface_mark_dirty(cut);
+  // Drawn apart, so that cutting the holes open again clears nothing beneath the letters.
+  cairo_push_group(cr_);
+  setSource(cr_, style.outline);
+  cairo_new_path(cr_);
+  cairo_append_path(cr_, path);
+  cairo_set_line_width(cr_, style.outlineWidth * 2);
+  cairo_fill_preserve(cr_);
+  cairo_stroke(cr_);
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+  cairo_mask_surface(cr_, cut, 0, 0);
+  cairo_restore(cr_);
+  cairo_pop_group_to_source(cr_);
+  cairo_paint(cr_);
+  cairo_new_path(cr_);
+  cairo_surface_destroy(cut);
+  cairo_surface_destroy(rim);
+  cairo_surface_destroy(glyphs);
+  cairo_path_destroy(path);
 }
 
 void Canvas::measure(const std::string& text, double size, double& inkWidth, double& inkHeight) const {

@@ -73,6 +73,9 @@ struct TextStyle {
   Rgba outline = palette::ink;
   double outlineWidth = 0;  // stroke width in pixels, drawn behind the fill
   bool shadow = false;      // a soft drop shadow under the letters
+  // The outline's width inside the holes of letters and digits (the counters of 8, 6, 9, 0, a, e); the
+  // outside width when negative. A broad outline fills a small counter: a thinner one keeps it open.
+  double counterOutlineWidth = -1;
 };
 
 // Whole-text placement: Word centres the capital height on y (words of one size share a baseline), Ink
@@ -170,6 +173,10 @@ class Canvas final {
 
  private:
   void textPath(const std::string& text, double x, double y, double size, VerticalCentre centre);
+  // Strokes the current text path's outline, thinner inside its holes; leaves no path.
+  void outlineKeepingCounters(const TextStyle& style);
+  // The path filled (and stroked this wide), as an A8 mask of the canvas in pixels.
+  cairo_surface_t* pathMask(const cairo_path_t* path, const cairo_matrix_t& matrix, double strokeWidth) const;
 
   Canvas(int width, int height, double density, cairo_surface_t* surface);
 

@@ -14,7 +14,6 @@ namespace assetgen::emoji {
 namespace {
 
 // Recolourings that turn a near emoji into the thing itself.
-constexpr std::array<ColourSwap, 2> kApricot{{{"#FF886C", "#FBAA4B"}, {"#DD2E44", "#E8772E"}}};
 constexpr std::array<ColourSwap, 2> kBeetroot{{{"#dd2e44", "#9E1B4F"}, {"#ad2d36", "#6E1238"}}};
 constexpr std::array<ColourSwap, 2> kCauliflower{{{"#5C913B", "#F3EACB"}, {"#3E721D", "#D9C9A0"}}};
 constexpr std::array<ColourSwap, 1> kFaceless{{{"#642116", "#F4900C"}}};
@@ -36,7 +35,7 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Anchor", emoji("2693")},
     {"Ant", emoji("1f41c")},
     {"Apple", emoji("1f34e")},
-    {"Apricot", recoloured("1f351", kApricot)},
+    {"Apricot", drawing(drawn::apricot)},
     {"Avocado", emoji("1f951")},
     {"Ball", emoji("26bd")},
     {"Balloon", emoji("1f388")},
@@ -44,6 +43,7 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Bear", emoji("1f43b")},
     {"Bee", emoji("1f41d")},
     {"Beetroot", recoloured("1fadc", kBeetroot, drawn::beetStems)},
+    {"Box", emoji("1f4e6")},
     {"Broccoli", emoji("1f966")},
     {"Bus", emoji("1f68c")},
     {"Butterfly", emoji("1f98b")},
@@ -146,6 +146,7 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Rocket", emoji("1f680")},
     {"Rose", emoji("1f339")},
     {"Ship", emoji("1f6a2")},
+    {"Six", emoji("36-20e3")},
     {"Snail", emoji("1f40c")},
     {"Snake", emoji("1f40d")},
     {"Star", emoji("2b50")},
@@ -161,8 +162,9 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Unicorn", emoji("1f984")},
     {"Uniform", emoji("1f94b")},
     {"Utensils", emoji("1f374")},
-    // Among the animals the word is the vampire bat; a child should meet a bat there, not a monster.
-    {"Vampire", emoji("1f987")},
+    // Among the animals the word is the vampire bat: a friendly bat, told from a plain one by its smile with
+    // two small fangs and its little cape.
+    {"Vampire", recoloured("1f987", {}, drawn::vampireFangs)},
     {"Van", emoji("1f690")},
     {"Vase", emoji("1f3fa")},
     {"Vest", emoji("1f9ba")},
@@ -174,9 +176,6 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Wolf", emoji("1f43a")},
     {"Worm", emoji("1fab1")},
     {"X-ray", emoji("1fa7b")},
-    {"Xerus", emoji("1f43f")},
-    {"Xmas bell", emoji("1f514")},
-    {"Xmas tree", emoji("1f384")},
     {"Xylophone", drawing(drawn::xylophone)},
     {"Yacht", emoji("26f5")},
     {"Yak", recoloured("1f403", kYak, drawn::yakCoat)},
@@ -185,7 +184,6 @@ constexpr auto kCatalogue = std::to_array<Thing>({
     {"Yo-yo", emoji("1fa80")},
     {"Zebra", emoji("1f993")},
     {"Zero", emoji("30-20e3")},
-    {"Ziege", emoji("1f410")},
     {"Zigzag", drawing(drawn::zigzag)},
     {"Zipper", drawing(drawn::zipper)},
     {"Zucchini", drawing(drawn::zucchini)},

@@ -437,6 +437,38 @@ void cabbage(cairo_t* cr) {
   paint(cr, kWhite, 0.35);
 }
 
+void apricot(cairo_t* cr) {
+  // A whole apricot behind a halved one: small, round and orange with a red blush, the half showing the
+  // brown stone, which a peach's emoji never shows.
+  circle(cr, 14, 17, 11);
+  paint(cr, 0xF7A541);
+  cairo_save(cr);
+  circle(cr, 14, 17, 11);
+  cairo_clip(cr);
+  circle(cr, 21, 12, 9);
+  paint(cr, 0xE8772E, 0.4);
+  cairo_restore(cr);
+  cairo_move_to(cr, 14.5, 6.5);
+  cairo_curve_to(cr, 9.5, 11, 9, 21, 12, 27.5);
+  stroke(cr, 0xD9661F, 0.8);
+  cairo_move_to(cr, 14.6, 6.8);
+  cairo_line_to(cr, 15.6, 3.6);
+  stroke(cr, kDarkWood, 1.1);
+  ellipse(cr, 19.5, 4.6, 3.8, 1.7, -0.35);
+  paint(cr, kGreen);
+  cairo_move_to(cr, 16.2, 5.6);
+  cairo_line_to(cr, 22.6, 3.4);
+  stroke(cr, kDarkGreen, 0.5);
+  ellipse(cr, 24, 25, 9.5, 8.5, -0.2);
+  paint(cr, 0xEE8A2A);
+  ellipse(cr, 24, 25, 8.2, 7.2, -0.2);
+  paint(cr, 0xFFC15E);
+  ellipse(cr, 24.4, 25.2, 3.3, 4.1, -0.2);
+  paint(cr, 0x8A4B38);
+  ellipse(cr, 23.6, 24, 1.1, 1.8, -0.2);
+  paint(cr, 0xB06A4E);
+}
+
 void yakCoat(cairo_t* cr) {
   // Long hair hangs from the flank and belly in a ragged fringe, over the tops of the legs.
   cairo_move_to(cr, 9.5, 15);
@@ -488,6 +520,37 @@ void beetStems(cairo_t* cr) {
   cairo_curve_to(cr, 18.4, 15.9, 19.8, 14.5, 21.4, 13.1);
   cairo_line_to(cr, 30.8, 3.1);
   stroke(cr, 0xB0205A, 0.9);
+}
+
+void vampireFangs(cairo_t* cr) {
+  // A small dark cape collar rising behind the head, red inside.
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 18 + side * 3.0, 15.4);
+    cairo_line_to(cr, 18 + side * 6.6, 12.0);
+    cairo_line_to(cr, 18 + side * 5.8, 16.6);
+    cairo_close_path(cr);
+    paint(cr, 0x3A2A4A);
+    cairo_move_to(cr, 18 + side * 3.6, 15.3);
+    cairo_line_to(cr, 18 + side * 6.0, 13.2);
+    cairo_line_to(cr, 18 + side * 5.5, 16.0);
+    cairo_close_path(cr);
+    paint(cr, kRed);
+  }
+  // A smile under the nose with two small white fangs, and a shine in each eye: friendly, and a vampire.
+  cairo_move_to(cr, 16.3, 13.9);
+  cairo_curve_to(cr, 17.2, 15.1, 19.2, 15.1, 20.3, 13.9);
+  stroke(cr, kInk, 0.45);
+  for (const double x : {17.2, 19.4}) {
+    cairo_move_to(cr, x - 0.6, 14.5);
+    cairo_line_to(cr, x + 0.6, 14.5);
+    cairo_line_to(cr, x, 16.3);
+    cairo_close_path(cr);
+    paint(cr, kWhite);
+  }
+  for (const double x : {16.0, 20.1}) {
+    circle(cr, x, 10.9, 0.4);
+    paint(cr, kWhite);
+  }
 }
 
 }  // namespace assetgen::emoji::drawn

@@ -39,7 +39,7 @@ inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
     {"Umbrella", "Unicorn", "UFO", "Uniform", "Utensils"},
     {"Van", "Violin", "Volcano", "Vase", "Vest"},
     {"Watch", "Whale", "Watermelon", "Worm", "Wolf"},
-    {"Xylophone", "X-ray", "Xmas tree", "Xerus", "Xmas bell"},
+    {"Xylophone", "X-ray", "Box", "Fox", "Six"},
     {"Yak", "Yo-yo", "Yarn", "Yacht", "Yam"},
     {"Zebra", "Zero", "Zucchini", "Zipper", "Zigzag"},
 }};
@@ -48,12 +48,20 @@ inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
 // four near the corners, each with its word image beside it.
 inline constexpr int kPhonicsPictureSide = 140;
 
-// Each phonics word starts with its letter, and each letter's tracing reward leads its phonics board.
+// Each phonics word starts with its letter, and each letter's tracing reward leads its phonics board. X is
+// the exception: few words a child knows start with its reading sound, so most of its words hold the sound
+// inside or at the end (box, fox).
+constexpr bool holdsLetter(std::string_view word, char letter) {
+  if (word.empty()) return false;
+  if (letter != 'X') return word[0] == letter;
+  return word[0] == 'X' || word.find('x') != std::string_view::npos;
+}
+
 static_assert([] {
   for (size_t letter = 0; letter < kPhonicsWords.size(); ++letter) {
     if (kTracingWords[letter] != kPhonicsWords[letter][0]) return false;
     for (const auto word : kPhonicsWords[letter]) {
-      if (word.empty() || word[0] != static_cast<char>('A' + letter)) return false;
+      if (!holdsLetter(word, static_cast<char>('A' + letter))) return false;
     }
   }
   return true;

@@ -8,6 +8,10 @@ namespace assetgen::pictures {
 
 namespace palette = art::palette;
 
+// A sticker letter's dark rim reaches this far past its ink, as a fraction of its size.
+constexpr double kStickerRim = 0.13;
+constexpr double kStickerCounterRim = 0.04;
+
 void plum(Canvas& c, double cx, double cy, double height) {
   cairo_t* cr = c.cr();
   const double u = height / 2;
@@ -86,7 +90,9 @@ void titleLettering(Canvas& c, const std::string& text, double cx, double cy, do
                     int firstColour) {
   constexpr Rgba kColours[] = {palette::red,  palette::orange, palette::yellow, palette::green,
                                palette::blue, palette::purple, palette::pink,   palette::teal};
-  const double gapFactor = 0.03;
+  // Letters stand further apart than a rim reaches, so that no rim covers a neighbour's colour and a thin
+  // letter (the l of "Plumvale") never hides behind the others.
+  const double gapFactor = kStickerRim + 0.04;
   auto widths = [&](double s) {
     std::vector<double> w;
     double total = 0;
@@ -120,14 +126,20 @@ void titleLettering(Canvas& c, const std::string& text, double cx, double cy, do
 }
 
 void stickerText(Canvas& c, const std::string& text, double cx, double cy, double size, const Rgba& colour) {
+  // Inside the holes of a letter or digit the rims are thinner, so that an 8 or a 6 stays open when small.
   c.text(text, cx, cy,
          {.size = size,
           .fill = palette::ink,
           .outline = palette::ink,
-          .outlineWidth = size * 0.13,
-          .shadow = true});
+          .outlineWidth = size * kStickerRim,
+          .shadow = true,
+          .counterOutlineWidth = size * kStickerCounterRim});
   c.text(text, cx, cy,
-         {.size = size, .fill = palette::white, .outline = palette::white, .outlineWidth = size * 0.07});
+         {.size = size,
+          .fill = palette::white,
+          .outline = palette::white,
+          .outlineWidth = size * 0.07,
+          .counterOutlineWidth = size * kStickerCounterRim / 2});
   c.text(text, cx, cy, {.size = size, .fill = colour});
 }
 

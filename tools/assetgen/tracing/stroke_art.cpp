@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "tracing/start_badges.h"
+
 namespace assetgen::tracing_art {
 
 namespace {
@@ -28,9 +30,12 @@ constexpr art::Rgba kLight = art::hex(0xfffdf6);
 // Guide line: dots along the path, a numbered start dot, an arrow head at the end.
 constexpr double kDotRadius = 5.5;
 constexpr double kDotSpacing = 22;
-constexpr double kStartRadius = 17;
+constexpr double kStartRadius = tracing::kStartBadgeRadius;
 constexpr double kArrowLength = 26;
 constexpr double kArrowHalfWidth = 15;
+constexpr double kArrowRim = 1.25;
+// A guide mark (dot or arrow) keeps this far from the centre of any badge but its own stroke's start.
+constexpr double kBadgeReach = kStartRadius + tracing::kStartBadgeRing + tracing::kStartBadgeClearance;
 
 // One colour per stroke, so that a child can see which stroke a guide line belongs to.
 constexpr std::array kStrokeColours{palette::red,    palette::blue,   palette::green,
@@ -41,6 +46,24 @@ Vec lerp(Vec a, Vec b, double t) {
 }
 double distance(Vec a, Vec b) {
   return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+double distanceToSegment(Vec p, Vec a, Vec b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double lengthSquared = dx * dx + dy * dy;
+  const double t =
+      lengthSquared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0) : 0;
+  return distance(p, {a.x + dx * t, a.y + dy * t});
+}
+
+// 0 inside the triangle.
+double distanceToTriangle(Vec p, const std::array<Vec, 3>& corners) {
+  const auto side = [&](Vec a, Vec b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  const double s0 = side(corners[0], corners[1]), s1 = side(corners[1], corners[2]),
+               s2 = side(corners[2], corners[0]);
+  if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return 0;
+  return std::min({distanceToSegment(p, corners[0], corners[1]), distanceToSegment(p, corners[1], corners[2]),
+                   distanceToSegment(p, corners[2], corners[0])});
 }
 
 // One piece of a centripetal Catmull-Rom spline (Barry-Goldman form) from p1 to p2, appended without p1.
@@ -110,6 +133,34 @@ Nearest nearestPoint(const Polyline& line, Vec p) {
 Vec pointAt(const Polyline& line, double at) {
   const Polyline piece = slice(line, at, at);
   return piece.front();
+}
+
+// The way out of a line at one end: from a point a little inside it to the end.
+Vec outward(const Polyline& line, bool atStart) {
+  constexpr double kTangentReach = 20;
+  const double total = length(line);
+  const Vec end = atStart ? line.front() : line.back();
+  const Vec inside =
+      pointAt(line, atStart ? std::min(total, kTangentReach) : std::max(0.0, total - kTangentReach));
+  const double d = std::max(1e-6, distance(inside, end));
+  return {(end.x - inside.x) / d, (end.y - inside.y) / d};
+}
+
+// The bridge between two ends that meet: straight, unless the lines run on to a corner just ahead of both,
+// where the bridge turns.
+Polyline cornerBridge(const Polyline& line, bool atStart, const Polyline& other, Vec otherEnd) {
+  const Vec a = atStart ? line.front() : line.back();
+  const Vec b = otherEnd;
+  const Vec da = outward(line, atStart);
+  const Vec db = outward(other, distance(other.front(), b) < distance(other.back(), b));
+  const double cross = da.x * db.y - da.y * db.x;
+  // Nearly parallel ends (one line going on as the other) have no corner.
+  if (std::fabs(cross) < 0.2) return {a, b};
+  const double ta = ((b.x - a.x) * db.y - (b.y - a.y) * db.x) / cross;
+  const double tb = ((b.x - a.x) * da.y - (b.y - a.y) * da.x) / cross;
+  constexpr double kFurthestCorner = 60;
+  if (ta <= 0 || tb <= 0 || ta > kFurthestCorner || tb > kFurthestCorner) return {a, b};
+  return {a, {a.x + da.x * ta, a.y + da.y * ta}, b};
 }
 
 // The sampled paths are hand-drawn and a little uneven; the art follows them through a running average
@@ -225,18 +276,22 @@ ItemArt::ItemArt(tracing::Kind kind, int item) : kind_(kind), pen_(tracing::penW
   for (const tracing::StrokePath path : tracing::strokePaths(kind, item))
     strokes_.push_back(smoothStroke(path));
   findJoints();
+  for (const tracing::BadgePoint badge : tracing::startBadges(kind, item))
+    badges_.push_back({badge.x, badge.y});
   // The shadow reaches furthest: half the pen, the margin, the border, its offset and its soft edge.
   const double reach = pen_ / 2 + kMargin + kBorder +
                        std::max(std::fabs(kShadowOffset.x), std::fabs(kShadowOffset.y)) +
                        kShadowSoftness / 2 + 2;
   double halfWidth = 0;
   double halfHeight = 0;
-  for (const auto& stroke : strokes_) {
-    for (const Vec& p : stroke) {
+  const auto reachOut = [&](const Polyline& line) {
+    for (const Vec& p : line) {
       halfWidth = std::max(halfWidth, std::fabs(p.x - tracing::kPictureCentre.x) + reach);
       halfHeight = std::max(halfHeight, std::fabs(p.y - tracing::kPictureCentre.y) + reach);
     }
-  }
+  };
+  for (const auto& stroke : strokes_) reachOut(stroke);
+  for (const Joint& joint : joints_) reachOut(joint.bridge);
   frame_.width = 2 * static_cast<int>(std::ceil(halfWidth));
   frame_.height = 2 * static_cast<int>(std::ceil(halfHeight));
 }
@@ -261,14 +316,16 @@ void ItemArt::findJoints() {
         const Vec otherEnd =
             distance(other.front(), end) < distance(other.back(), end) ? other.front() : other.back();
         if (distance(otherEnd, end) < reach) {
-          if (i < j) joints_.push_back({end, otherEnd, static_cast<int>(i), along, static_cast<int>(j)});
+          if (i < j)
+            joints_.push_back({cornerBridge(line, atStart, other, otherEnd), static_cast<int>(i), along,
+                               static_cast<int>(j)});
           continue;
         }
         // An end that stops beside another stroke runs on into it, unless it already lies in some stroke.
         const Nearest meets = nearestPoint(other, end);
         if (inAnotherStroke || meets.distance >= reach) continue;
         joints_.push_back(
-            {end, lerp(meets.point, end, overlap / meets.distance), static_cast<int>(i), along});
+            {{end, lerp(meets.point, end, overlap / meets.distance)}, static_cast<int>(i), along});
       }
     }
   }
@@ -280,7 +337,7 @@ art::Rgba ItemArt::strokeColour(int stroke) {
 
 void ItemArt::strokeAll(cairo_t* cr, double width) const {
   for (const auto& stroke : strokes_) paintStroke(cr, stroke, width);
-  for (const Joint& joint : joints_) paintStroke(cr, {joint.from, joint.to}, width);
+  for (const Joint& joint : joints_) paintStroke(cr, joint.bridge, width);
 }
 
 void ItemArt::drawOutline(art::Canvas& canvas) const {
@@ -304,54 +361,71 @@ void ItemArt::drawOutline(art::Canvas& canvas) const {
   cairo_restore(cr);
 }
 
+// The arrow head that points along the line to its tip at `end`.
+std::array<Vec, 3> ItemArt::arrowHead(const Polyline& line, double end) {
+  const Vec tip = pointAt(line, end);
+  const Vec back = pointAt(line, std::max(0.0, end - kArrowLength));
+  const double along = std::max(1e-6, distance(back, tip));
+  const Vec dir{(tip.x - back.x) / along, (tip.y - back.y) / along};
+  const Vec base{tip.x - dir.x * kArrowLength, tip.y - dir.y * kArrowLength};
+  return {tip, Vec{base.x - dir.y * kArrowHalfWidth, base.y + dir.x * kArrowHalfWidth},
+          Vec{base.x + dir.y * kArrowHalfWidth, base.y - dir.x * kArrowHalfWidth}};
+}
+
+bool ItemArt::nearBadge(Vec p, double reach, int exceptStroke) const {
+  for (size_t b = 0; b < badges_.size(); ++b)
+    if (static_cast<int>(b) + 1 != exceptStroke && distance(p, badges_[b]) < reach) return true;
+  return false;
+}
+
 void ItemArt::drawGuide(art::Canvas& canvas, int stroke) const {
   cairo_t* cr = canvas.cr();
   const Polyline& line = strokes_.at(stroke - 1);
+  const Vec badge = badges_.at(static_cast<size_t>(stroke - 1));
   const art::Rgba colour = art::lighter(strokeColour(stroke), -0.2);
   const double total = length(line);
   cairo_save(cr);
   frame_.apply(cr);
   art::setSource(cr, colour);
   if (line.size() > 1) {
-    // A loop ends where it starts: its arrow stops short, so that it does not cover the start dot.
+    // The arrow stops short of every badge, its own included where a loop ends where it starts.
     double end = total;
-    while (end > total / 2 && distance(pointAt(line, end), line.front()) < 2 * kStartRadius + 4) end -= 2;
-    const double first = kStartRadius + kDotSpacing * 0.6;
+    while (end > total / 2 && std::ranges::any_of(badges_, [&](Vec b) {
+             return distanceToTriangle(b, arrowHead(line, end)) < kBadgeReach + kArrowRim;
+           }))
+      end -= 2;
+    const double first = nearestPoint(line, badge).along + kStartRadius + kDotSpacing * 0.6;
     const double last = end - kArrowLength - kDotSpacing * 0.3;
     const int gaps = std::max(0, static_cast<int>(std::floor((last - first) / kDotSpacing)));
     for (int i = 0; i <= gaps && last > first; ++i) {
       const Vec p = pointAt(line, gaps > 0 ? first + (last - first) * i / gaps : first);
+      // A dot that would run under another stroke's badge is left out.
+      if (nearBadge(p, kBadgeReach + kDotRadius, stroke)) continue;
       cairo_new_path(cr);
       cairo_arc(cr, p.x, p.y, kDotRadius, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-    // The arrow head points along the last stretch of the stroke, its tip on the end point.
-    const Vec tip = pointAt(line, end);
-    const Vec back = pointAt(line, std::max(0.0, end - kArrowLength));
-    const double along = std::max(1e-6, distance(back, tip));
-    const Vec dir{(tip.x - back.x) / along, (tip.y - back.y) / along};
-    const Vec base{tip.x - dir.x * kArrowLength, tip.y - dir.y * kArrowLength};
+    const std::array<Vec, 3> head = arrowHead(line, end);
     cairo_new_path(cr);
-    cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, base.x - dir.y * kArrowHalfWidth, base.y + dir.x * kArrowHalfWidth);
-    cairo_line_to(cr, base.x + dir.y * kArrowHalfWidth, base.y - dir.x * kArrowHalfWidth);
+    cairo_move_to(cr, head[0].x, head[0].y);
+    cairo_line_to(cr, head[1].x, head[1].y);
+    cairo_line_to(cr, head[2].x, head[2].y);
     cairo_close_path(cr);
     cairo_fill_preserve(cr);
     art::setSource(cr, palette::white);
-    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_width(cr, 2 * kArrowRim);
     cairo_stroke(cr);
   }
-  // The start dot, ringed in white, with the stroke's number.
-  const Vec start = line.front();
+  // The start badge, ringed in white, with the stroke's number.
   cairo_new_path(cr);
-  cairo_arc(cr, start.x, start.y, kStartRadius, 0, 2 * M_PI);
+  cairo_arc(cr, badge.x, badge.y, kStartRadius, 0, 2 * M_PI);
   art::setSource(cr, colour);
   cairo_fill_preserve(cr);
   art::setSource(cr, palette::white);
-  cairo_set_line_width(cr, 3);
+  cairo_set_line_width(cr, 2 * tracing::kStartBadgeRing);
   cairo_stroke(cr);
   cairo_restore(cr);
-  const Vec at = frame_.toPixel(start);
+  const Vec at = frame_.toPixel(badge);
   canvas.text(
       std::to_string(stroke), at.x, at.y,
       {.size = 24, .fill = palette::white, .outline = palette::ink, .outlineWidth = 0, .shadow = false},
@@ -374,7 +448,7 @@ void ItemArt::drawSegment(art::Canvas& canvas, int stroke, int piece, int pieces
     const bool here = joint.along >= from && (joint.along < to || piece == pieces - 1);
     if (joint.stroke != stroke - 1 || !here) continue;
     cairo_push_group(cr);
-    paintStroke(cr, {joint.from, joint.to}, pen_);
+    paintStroke(cr, joint.bridge, pen_);
     if (joint.under >= 0) {
       cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
       // A little narrower than that ink, so that no seam shows where the two edges meet.

@@ -6,6 +6,7 @@
 // exactly on its path. The canvas is the smallest box symmetric about that centre that holds the item's ink.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "art/canvas.h"
@@ -47,7 +48,8 @@ class ItemArt final {
 
   // The whole item as a broad light shape with a border and a soft shadow.
   void drawOutline(art::Canvas& canvas) const;
-  // Stroke s (1-based): a dotted centre line, a numbered start dot and an arrow at the end.
+  // Stroke s (1-based): a dotted centre line, a numbered start badge and an arrow at the end, clear of every
+  // other stroke's badge.
   void drawGuide(art::Canvas& canvas, int stroke) const;
   // Piece `piece` (0-based) of the `pieces` equal lengths of stroke s, round-capped and bright, so that
   // neighbours overlap at their joints.
@@ -59,21 +61,26 @@ class ItemArt final {
  private:
   // Where an end of one stroke comes so near another stroke that their outlines would touch, the stroke
   // runs on from that end into the other's ink, so that the two make one shape. Its piece `along` its length
-  // paints the bridge, without the ink of stroke `under`, which is drawn over it.
+  // paints the bridge, without the ink of stroke `under`, which is drawn over it. Two ends that meet at an
+  // angle, as the legs of A do, are bridged through the corner their lines point to, so that the shape comes
+  // to a rounded point there rather than a flat cut.
   struct Joint {
-    Vec from;
-    Vec to;
+    Polyline bridge;
     int stroke;  // 0-based
     double along;
     int under = -1;
   };
   void findJoints();
   void strokeAll(cairo_t* cr, double width) const;
+  static std::array<Vec, 3> arrowHead(const Polyline& line, double end);
+  // Whether p lies within `reach` of the badge of any stroke but `exceptStroke` (1-based).
+  bool nearBadge(Vec p, double reach, int exceptStroke) const;
 
   tracing::Kind kind_;
   double pen_;
   std::vector<Polyline> strokes_;
   std::vector<Joint> joints_;
+  std::vector<Vec> badges_;  // stroke s's start badge at s - 1
   Frame frame_;
 };
 
