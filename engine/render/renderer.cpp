@@ -108,8 +108,12 @@ void Renderer::executeNow() {
 
 void Renderer::drawFrame(Pending& pending) {
   const Rect whole{0, 0, frame_.pixels.width, frame_.pixels.height};
-  const std::optional<std::vector<Rect>> regions =
-      frame_.keepsContent ? changedRegions(pending) : std::optional<std::vector<Rect>>{};
+  // Compared even when the framebuffer lost its pixels: the frame is remembered, so that the next one can
+  // be drawn only where it changed.
+  std::optional<std::vector<Rect>> regions;
+  if (frame_.content != FrameContent::Once) regions = changedRegions(pending);
+  if (frame_.content != FrameContent::Kept) regions.reset();
+  lastDrawn_ = regions;
   if (!regions) {
     clearFrame(whole);
     runQueue(pending, 0);
@@ -422,9 +426,9 @@ void Renderer::applyColorMask(ColorMask mask) {
   colorMask_ = mask;
 }
 
-void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear, bool keepsContent) {
+void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear, FrameContent content) {
   inFrame_ = true;
-  frame_ = {framebuffer, pixels, clear, keepsContent};
+  frame_ = {framebuffer, pixels, clear, content};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   setViewport({0, 0, pixels.width, pixels.height});
 }
