@@ -106,10 +106,33 @@ void Renderer::executeNow() {
   checkGlError("drawing the render queue");
 }
 
+void Renderer::executeAround(Size pixels, Rect keep) {
+  if (executing_) {
+    warn("the render queue was asked to run while it runs");
+    return;
+  }
+  Pending pending = std::exchange(pending_, Pending{});
+  executing_ = true;
+  prepareGl();
+  const Rect whole{0, 0, pixels.width, pixels.height};
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& piece : piecesAround(whole, intersectionOf(whole, keep))) {
+    glScissor(static_cast<GLint>(piece.minX()), static_cast<GLint>(piece.minY()),
+              static_cast<GLsizei>(piece.size.width), static_cast<GLsizei>(piece.size.height));
+    runQueue(pending, 0);
+    flushBatch();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  applyColorMask({});
+  executing_ = false;
+  checkGlError("drawing round the viewport");
+}
+
 void Renderer::drawFrame(Pending& pending) {
   const Rect whole{0, 0, frame_.pixels.width, frame_.pixels.height};
   const std::optional<std::vector<Rect>> regions =
       frame_.keepsContent ? changedRegions(pending) : std::optional<std::vector<Rect>>{};
+  paintedWhole_ = !regions;
   if (!regions) {
     clearFrame(whole);
     runQueue(pending, 0);
@@ -120,7 +143,11 @@ void Renderer::drawFrame(Pending& pending) {
   const auto showsClearColour = [&](const Rect& region) { return !covered || !contains(viewport_, region); };
   const Layers layers = layersOf(pending);
   glEnable(GL_SCISSOR_TEST);
-  for (const Rect& region : *regions) {
+  // Nothing is drawn outside the viewport, so a region is redrawn inside it only: what lies round it (the
+  // margin, painted at the last whole frame) stays.
+  for (const Rect& changed : *regions) {
+    const Rect region = intersectionOf(changed, viewport_);
+    if (areaOf(region) <= 0) continue;
     const std::optional<Split> split = bestSplit(layers, region);
     if (!split) {
       drawPass(pending, region, 0, showsClearColour(region));

@@ -2,10 +2,14 @@
 // scene shown at the size it was made for when the window changes under it, and touches that follow it.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
 #include "tests/engine/drawing.h"
 
 namespace engine::test {
@@ -78,6 +82,51 @@ TEST_F(PresentationTest, TheDrawingAreaKeepsItsAspectInTheRangeCentredOnTheMargi
     if (a.size != Size(static_cast<float>(c.width), static_cast<float>(c.height))) {
       EXPECT_EQ(pixelAtPoint(*shot, {0.5f, 0.5f}, c.contentScale), kMargin);
       EXPECT_EQ(pixelAtPoint(*shot, {c.width - 0.5f, c.height - 0.5f}, c.contentScale), kMargin);
+    }
+  }
+}
+
+// A scene whose backdrop is one flat colour over the stage.
+Scene* backdropScene(Color4B colour, bool marked) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < 64 * 48; ++i) pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+  RefPtr<Image> image(make<Image>());
+  image->initWithPixels(64, 48, std::move(pixels), true);
+  Scene* scene = Scene::create();
+  auto* backdrop = Sprite::createWithTexture(Texture::createWithImage(image.get()));
+  const Size stage = Director::instance().winSize();
+  backdrop->setPosition(stage.width / 2, stage.height / 2);
+  backdrop->setScale(stage.width / 64, stage.height / 48);
+  backdrop->setMarginBackdrop(marked);
+  scene->addChild(backdrop);
+  return scene;
+}
+
+// With a backdrop, the margin shows it on, dimmed; without one it keeps the flat colour.
+TEST_F(PresentationTest, AMarkedBackdropGoesOnDimmedIntoTheMargin) {
+  constexpr Color4B kGreen{40, 200, 100, 255};
+  Director& director = Director::instance();
+  for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{2560, 1080}}) {
+    for (const bool marked : {true, false}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (marked ? " marked" : " unmarked"));
+      director.reset();
+      Presentation presentation = kFourThirdsToUltrawide;
+      presentation.marginBackdrop = true;
+      presentation.marginBrightness = 0.5f;
+      director.setPresentation(presentation);
+      ensureGlContext(width, height, 1);
+      director.runWithScene(backdropScene(kGreen, marked));
+      RefPtr<Image> shot(director.screenshot());
+      const Rect area = director.drawingArea();
+      EXPECT_EQ(pixelAtPoint(*shot, {area.midX(), area.midY()}, 1), kGreen);
+      const Color4B margin = pixelAtPoint(*shot, {0.5f, 0.5f}, 1);
+      if (!marked) {
+        EXPECT_EQ(margin, kMargin);
+        continue;
+      }
+      EXPECT_NEAR(margin.r, 20, 2);
+      EXPECT_NEAR(margin.g, 100, 2);
+      EXPECT_NEAR(margin.b, 50, 2);
     }
   }
 }
