@@ -15,8 +15,10 @@ play: build
 test: build sanitized-game web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The headless benchmarks, then the real-window ones on an X server of their own.
 bench: build
 	./$(BUILD)/bench/plumvale_bench
+	./$(BUILD)/bench/run_window_bench.sh
 
 # Every screen shot by the game at three window sizes, one tiled sheet a size, in $(BUILD)/contact_sheets.
 sheets: build

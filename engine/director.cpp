@@ -214,8 +214,13 @@ void Director::drawFrame(double dt) {
   Scheduler::instance().update(static_cast<float>(dt));
   advanceFade(dt);
   if (view_) {
-    drawPresentation(view_->framebuffer(), view_->sizeInPixels(), displayStats_, view_->keepsFrameContent());
-    view_->present();
+    view_->prepareFrame();
+    drawPresentation(
+        view_->framebuffer(), view_->sizeInPixels(), displayStats_,
+        view_->keepsFrameContent() ? Renderer::FrameContent::Kept : Renderer::FrameContent::Lost);
+    // A frame that changed nothing is what the window shows already: showing it again would only cost.
+    const Renderer& renderer = Renderer::instance();
+    if (renderer.lastFrameDrew()) view_->present(renderer.lastFrameDrawn());
   }
   ReleasePool::instance().drain();
   if (std::exchange(sceneEnded_, false)) releaseWhatScenesLeft();
@@ -243,11 +248,12 @@ void Director::deliverInput() {
   }
 }
 
-void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats, bool keepsContent) {
+void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats,
+                                Renderer::FrameContent content) {
   Renderer& renderer = Renderer::instance();
   const Color3B margin = presentation_.margin;
   renderer.beginFrame(framebuffer, pixels, {margin.r / 255.0f, margin.g / 255.0f, margin.b / 255.0f, 1},
-                      keepsContent);
+                      content);
   Scene* shown = shownScene();
   const Size stage = shown ? shown->contentSize() : winSize();
   // Whole pixels, so that a stage that fills the window is drawn one pixel for one.
@@ -397,16 +403,23 @@ void Director::queueStage(Scene* shown, Size stage) {
                    kBlendPremultiplied, veil);
 }
 
-Image* Director::screenshot() {
+RefPtr<Image> Director::screenshot() {
   if (!view_) return nullptr;
+  ReleasePool& pool = ReleasePool::instance();
+  const size_t mark = pool.size();
   const Size window = view_->sizeInPoints();
   RefPtr<RenderTarget> target(RenderTarget::create(static_cast<int>(std::lround(window.width)),
                                                    static_cast<int>(std::lround(window.height))));
-  if (!target) return nullptr;
-  drawPresentation(target->framebuffer(),
-                   {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
-                   false, false);
-  return target->readImage();
+  RefPtr<Image> image;
+  if (target) {
+    drawPresentation(target->framebuffer(),
+                     {static_cast<float>(target->pixelWidth()), static_cast<float>(target->pixelHeight())},
+                     false, Renderer::FrameContent::Once);
+    image = target->readImage();
+  }
+  target.reset();
+  pool.drainFrom(mark);
+  return image;
 }
 
 void Director::applicationDidEnterBackground() {

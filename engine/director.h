@@ -27,6 +27,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/window_metrics.h"
 #include "engine/input/touch.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -115,8 +116,9 @@ class Director final : public WindowMetrics {
   InputQueue& inputQueue() { return input_; }
 
   // Draws the window as it stands (no update: the scene presented, the margin round it) off-screen and
-  // returns it upright, window size in pixels.
-  Image* screenshot();
+  // returns it upright, window size in pixels. The picture and its render target are the caller's alone:
+  // they go as soon as it lets go, even between frames.
+  RefPtr<Image> screenshot();
 
   // --- The app ---------------------------------------------------------------------------------------
   void setApplication(Application* application) { application_ = application; }
@@ -141,9 +143,9 @@ class Director final : public WindowMetrics {
   void finishFade();
   void deliverInput();
   void advanceFade(double dt);
-  // Paints the margin and the presented scene into the framebuffer, `pixels` being the window's size;
-  // `keepsContent`: it still holds the last frame, so only what changed is drawn.
-  void drawPresentation(unsigned framebuffer, Size pixels, bool stats, bool keepsContent);
+  // Paints the margin and the presented scene into the framebuffer, `pixels` being the window's size; where
+  // it holds the last frame, only what changed is drawn.
+  void drawPresentation(unsigned framebuffer, Size pixels, bool stats, Renderer::FrameContent content);
   // The scene drawn now: the running one, or in a fade's first half the old one.
   Scene* shownScene() const;
   // How dark the fade's veil is now: 0 outside a fade, 1 at its middle.

@@ -22,6 +22,12 @@ constexpr int kMaxWindowSide = 16384;
 
 constexpr std::string_view kSpace = " \t\r";
 
+// A word of the line as an error quotes it: a few dozen characters at most.
+std::string quoted(std::string_view word) {
+  constexpr size_t kMostQuoted = 40;
+  return "'" + std::string(word.substr(0, kMostQuoted)) + (word.size() > kMostQuoted ? "...'" : "'");
+}
+
 std::vector<std::string_view> splitWords(std::string_view line) {
   std::vector<std::string_view> words;
   size_t start = line.find_first_not_of(kSpace);
@@ -53,6 +59,7 @@ ParsedCommand parseStep(const Words& arguments, std::string_view) {
 bool parseTouchArguments(const Words& arguments, float& x, float& y, int& finger) {
   if (arguments.size() != 2 && arguments.size() != 3) return false;
   if (!parseNumber(arguments[0], x) || !parseNumber(arguments[1], y)) return false;
+  if (std::fabs(x) > kMaxTouchCoordinate || std::fabs(y) > kMaxTouchCoordinate) return false;
   if (arguments.size() == 2) return true;
   return parseNumber(arguments[2], finger) && finger >= 0 && finger <= command::kMaxFinger;
 }
@@ -80,7 +87,7 @@ ParsedCommand parseKey(const Words& arguments, std::string_view) {
   if (arguments.size() != 1) return failure("key wants one key name");
   std::string name(arguments[0]);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!isKeyName(name)) return failure("unknown key '" + std::string(arguments[0]) + "'");
+  if (!isKeyName(name)) return failure("unknown key " + quoted(arguments[0]));
   return {command::Key{std::move(name)}, {}};
 }
 
@@ -149,7 +156,39 @@ ParsedCommand parseCommand(std::string_view line) {
   for (const Verb& verb : kVerbs)
     if (verb.name == words[0])
       return verb.parse(Words(words.begin() + 1, words.end()), restAfter(line, words[0]));
-  return failure("unknown command '" + std::string(words[0]) + "'");
+  return failure("unknown command " + quoted(words[0]));
+}
+
+CommandLines::Read CommandLines::next(std::string& line) {
+  line.clear();
+  std::streambuf* bytes = in_.rdbuf();
+  using Traits = std::streambuf::traits_type;
+  if (skipping_) {
+    for (int c = bytes->sbumpc(); c != '\n'; c = bytes->sbumpc()) {
+      if (Traits::eq_int_type(c, Traits::eof())) {
+        in_.setstate(std::ios::eofbit);
+        return Read::End;
+      }
+    }
+    skipping_ = false;
+  }
+  for (;;) {
+    const int c = bytes->sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+      in_.setstate(std::ios::eofbit);
+      return line.empty() ? Read::End : Read::Line;
+    }
+    if (c == '\n') return Read::Line;
+    if (line.size() == kMaxCommandLineBytes) {
+      skipping_ = true;
+      return Read::TooLong;
+    }
+    line.push_back(Traits::to_char_type(c));
+  }
+}
+
+std::string tooLongError(std::string_view start) {
+  return "a command line is longer than " + std::to_string(kMaxCommandLineBytes) + " bytes: " + quoted(start);
 }
 
 }  // namespace host

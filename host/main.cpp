@@ -1,6 +1,8 @@
 // The desktop host: parses the command line, opens the window and runs the game in it.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +34,7 @@ namespace {
 constexpr int kStatusBadCommandLine = 2;
 constexpr int kStatusNoResources = 2;
 constexpr int kStatusNoWindow = 1;
+constexpr int kStatusNoAnswers = 2;
 
 // The screens are laid out for windows from 4:3 to 21:9; any other window shows the game at the nearest of
 // those, centred, the screen's own background going on blurred and dimmed into the margin (a calm plum
@@ -51,11 +54,17 @@ std::string executableDir() {
 }
 
 // Answers get standard output to themselves: whatever else writes there (a library's chatter) goes to
-// standard error instead.
+// standard error instead. nullptr when there is no standard output to answer on.
 std::FILE* takeStandardOutput() {
-  const int answers = dup(STDOUT_FILENO);
+  const int answers = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (answers < 0) return nullptr;
+  std::FILE* stream = fdopen(answers, "w");
+  if (!stream) {
+    close(answers);
+    return nullptr;
+  }
   dup2(STDERR_FILENO, STDOUT_FILENO);
-  return fdopen(answers, "w");
+  return stream;
 }
 
 void setUpServices(const host::Options& options, const std::string& resources) {
@@ -94,6 +103,9 @@ int main(int argc, char** argv) {
   const host::Options& options = parsed.options;
   std::ifstream script;
   if (!options.script.empty()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(options.script, error))
+      return refuse("cannot read the script '" + options.script + "': it is a folder");
     script.open(options.script);
     if (!script) return refuse("cannot read the script '" + options.script + "'");
   }
@@ -103,6 +115,13 @@ int main(int argc, char** argv) {
     return kStatusNoResources;
   }
   std::FILE* answers = options.automated() ? takeStandardOutput() : nullptr;
+  if (options.automated() && !answers) {
+    std::fprintf(stderr, "plumvale: standard output is closed: the commands' answers have nowhere to go\n");
+    return kStatusNoAnswers;
+  }
+  // A file-size limit makes a write past it fail, as a full disk does, instead of ending the game: the
+  // store's flush and a shot then say so and the old files stay.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   setUpServices(options, resources.folder);
   host::GameEntry entry = host::makeGameEntry();

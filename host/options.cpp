@@ -2,9 +2,14 @@
 #include "host/options.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/base/clock.h"
 #include "engine/base/number_text.h"
+#include "engine/platform/window.h"
 
 namespace host {
 
@@ -12,9 +17,14 @@ namespace {
 
 using engine::parseNumber;
 
-// The window is kept to sizes a GL driver can give a surface for.
+// The window is kept to sizes a GL driver can give a surface for; its pixels, points times the content
+// scale, to what the platform can allocate.
 constexpr int kMaxWindowSide = 16384;
+constexpr float kMinContentScale = 0.1f;
 constexpr float kMaxContentScale = 8;
+// A virtual clock starts where it can still advance for a century of game time without overflowing.
+constexpr int64_t kCenturyTicks = engine::Clock::kTicksPerSecond * 60 * 60 * 24 * 366 * 100;
+constexpr int64_t kMaxClockTicks = std::numeric_limits<int64_t>::max() - kCenturyTicks;
 
 bool parseSize(std::string_view text, Options& options, std::string& error) {
   const size_t cross = text.find('x');
@@ -33,26 +43,41 @@ bool parseSize(std::string_view text, Options& options, std::string& error) {
 
 bool parseContentScale(std::string_view text, Options& options, std::string& error) {
   float scale = 0;
-  if (!parseNumber(text, scale) || !std::isfinite(scale) || scale <= 0 || scale > kMaxContentScale) {
-    error = "--content-scale wants a number above 0 and at most 8, not '" + std::string(text) + "'";
+  if (!parseNumber(text, scale) || !std::isfinite(scale) || scale < kMinContentScale ||
+      scale > kMaxContentScale) {
+    error = "--content-scale wants a number from 0.1 to 8, not '" + std::string(text) + "'";
     return false;
   }
   options.contentScale = scale;
   return true;
 }
 
+// A seed starts the virtual clock when no --clock is given: both are bound alike.
 template <class T>
-bool parseUnsigned(std::string_view flag, std::string_view text, std::optional<T>& value,
-                   std::string& error) {
+bool parseClockStart(std::string_view flag, std::string_view text, std::optional<T>& value,
+                     std::string& error) {
   T number = 0;
   bool good = parseNumber(text, number);
   if constexpr (std::is_signed_v<T>) good = good && number >= 0;
-  if (!good) {
-    error = std::string(flag) + " wants a whole number of 0 or more, not '" + std::string(text) + "'";
+  if (!good || static_cast<uint64_t>(number) > static_cast<uint64_t>(kMaxClockTicks)) {
+    error = std::string(flag) + " wants a whole number from 0 to " + std::to_string(kMaxClockTicks) +
+            ", not '" + std::string(text) + "'";
     return false;
   }
   value = number;
   return true;
+}
+
+// The window's pixels, rounded as the window rounds them, must each side be 1 to the platform's most.
+std::string pixelSizeError(const Options& options) {
+  const float scale = options.contentScale.value_or(1);
+  const long width = std::lround(options.width * scale), height = std::lround(options.height * scale);
+  if (width >= 1 && height >= 1 && width <= engine::kMaxWindowPixelSide &&
+      height <= engine::kMaxWindowPixelSide)
+    return {};
+  return "the window would be " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels (--size times --content-scale); each side must be 1 to " +
+         std::to_string(engine::kMaxWindowPixelSide);
 }
 
 bool parsePath(std::string_view flag, std::string_view text, std::string& value, std::string& error) {
@@ -87,9 +112,11 @@ constexpr Flag kFlags[] = {
      [](Options& o, std::string_view v, std::string& e) { return parsePath("--data-dir", v, o.dataDir, e); }},
     {"--fast", &Options::fast, nullptr},
     {"--seed", nullptr,
-     [](Options& o, std::string_view v, std::string& e) { return parseUnsigned("--seed", v, o.seed, e); }},
+     [](Options& o, std::string_view v, std::string& e) { return parseClockStart("--seed", v, o.seed, e); }},
     {"--clock", nullptr,
-     [](Options& o, std::string_view v, std::string& e) { return parseUnsigned("--clock", v, o.clock, e); }},
+     [](Options& o, std::string_view v, std::string& e) {
+       return parseClockStart("--clock", v, o.clock, e);
+     }},
     {"--control", &Options::control, nullptr},
     {"--left-handed", &Options::leftHanded, nullptr},
     {"--write-from-memory", &Options::writeFromMemory, nullptr},
@@ -136,6 +163,7 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
   }
   if (result.error.empty() && result.options.control && !result.options.script.empty())
     result.error = "--control and --script cannot be used together";
+  if (result.error.empty()) result.error = pixelSizeError(result.options);
   if (result.options.automated()) result.options.fast = true;
   return result;
 }

@@ -40,11 +40,17 @@ void writeAnswer(std::FILE* answers, const std::string& answer) {
 
 void runCommands(Session& session, engine::Window& window, std::istream& commands, std::FILE* answers) {
   std::string line;
-  while (!session.exitRequested() && std::getline(commands, line)) {
+  CommandLines lines(commands);
+  for (CommandLines::Read read;
+       !session.exitRequested() && (read = lines.next(line)) != CommandLines::Read::End;) {
     // Under automation only the commands touch the game: what the window itself receives is dropped.
     engine::InputQueue dropped;
     const engine::WindowEvents events = window.pollEvents(dropped);
     if (events.quit) break;
+    if (read == CommandLines::Read::TooLong) {
+      writeAnswer(answers, errorAnswer(tooLongError(line)));
+      continue;
+    }
     const ParsedCommand parsed = parseCommand(line);
     if (parsed.command)
       writeAnswer(answers, session.execute(*parsed.command));

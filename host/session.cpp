@@ -93,13 +93,19 @@ std::string Session::answer(const command::Events&) {
 }
 
 std::string Session::answer(const command::Shot& shot) {
-  const engine::Image* image = director().screenshot();
-  if (!image || !image->saveToPng(shot.file)) return errorAnswer("cannot write '" + shot.file + "'");
+  const engine::RefPtr<engine::Image> image = director().screenshot();
+  if (!image) return errorAnswer("cannot write '" + shot.file + "': the window cannot be read");
+  std::string fault;
+  if (!image->saveToPng(shot.file, &fault)) return errorAnswer("cannot write '" + shot.file + "': " + fault);
   return okAnswer();
 }
 
 std::string Session::answer(const command::Resize& resize) {
-  window_.resize(resize.width, resize.height);
+  if (!window_.resize(resize.width, resize.height))
+    return errorAnswer("the window cannot be " + std::to_string(resize.width) + "x" +
+                       std::to_string(resize.height) + " points: its pixels would pass " +
+                       std::to_string(engine::kMaxWindowPixelSide) +
+                       " a side, or its framebuffer cannot be made");
   return okAnswer();
 }
 

@@ -23,7 +23,7 @@ rules=$(
 ^engine/base/ :: - :: ^"engine/ :: ^"engine/base/ :: base, the portable core, stands on nothing else of the engine
 ^engine/render/ :: - :: ^"engine/(audio|input|platform|director) :: - :: render is used by the platform, it does not use it
 ^engine/ :: ^engine/director\.cpp$ :: ^"engine/director\.h" :: - :: modules below the director are handed what they need, they do not ask it
-^(src|bench|fuzz)/ :: - :: ^"host/ :: - :: the game knows nothing of the program that hosts it
+^(src|bench)/ :: - :: ^"(host|web)/ :: - :: the game and its benchmarks know nothing of the programs that host it (a fuzzer may aim at a host's parser)
 ^tests/engine/ :: - :: ^" :: ^"(engine|tests)/ :: the engine's tests know nothing of the game
 . :: ^engine/platform/ :: ^<SDL(2\/|[_.]) :: - :: SDL is wrapped by engine/platform
 . :: ^engine/(render|platform)/ :: ^<(GLES[0-9]*|GL|EGL|KHR)\/ :: - :: GL is wrapped by engine/render

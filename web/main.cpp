@@ -130,9 +130,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* plumvale_command(const char* line) {
   static std::string answer;
   answer.clear();
   if (!page || page->ended) return answer.c_str();
-  // Under automation only the commands touch the game: what the canvas itself receives is dropped.
-  engine::InputQueue dropped;
-  followLifecycle(page->window->pollEvents(dropped));
+  // Under automation only the commands touch the game: what the canvas itself receives is dropped. Without
+  // it the browser's frames read the canvas, and a command only looks on: polling here would eat a click.
+  if (page->options.control) {
+    engine::InputQueue dropped;
+    followLifecycle(page->window->pollEvents(dropped));
+  }
   const host::ParsedCommand parsed = host::parseCommand(line);
   if (parsed.command)
     answer = page->session->execute(*parsed.command);

@@ -56,10 +56,11 @@ async function reachTracing(game) {
 }
 
 // The longest frames of a change of screen, when the next screen is built on the page's only thread: SDL's
-// sound is mixed there too, in callbacks of 1024 frames (23 ms at 44.1 kHz).
+// sound is mixed there too, in callbacks of 1024 frames (23 ms at 44.1 kHz). Each frame is finished
+// (headless), so that its drawing counts too.
 async function screenChange(server) {
   const browser = await launchBrowser();
-  const game = await GamePage.open(browser, server, {query: "?control&seed=1"});
+  const game = await GamePage.open(browser, server, {query: "?control&headless&seed=1"});
   await game.command("step 262");
   const timeFrames = (count) => game.page.evaluate((n) => {
     const times = [];

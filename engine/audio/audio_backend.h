@@ -43,6 +43,12 @@ class AudioBackend {
 
   // What was heard since the last call: the mixed output's peak level.
   virtual AudioLevel takeLevel() = 0;
+
+  // Why a file could not be played, when the backend knows more than that it could not ("" otherwise).
+  virtual std::string faultOf(const std::string& file) const {
+    (void)file;
+    return {};
+  }
 };
 
 }  // namespace engine

@@ -70,7 +70,9 @@ unsigned AudioPlayer::nextHandle() {
 }
 
 void AudioPlayer::warnOnce(const std::string& what, const std::string& file) {
-  if (warnedFiles_.insert(file).second) warn("cannot play " + what + " '" + file + "'");
+  if (!warnedFiles_.insert(file).second) return;
+  const std::string fault = backend_->faultOf(file);
+  warn("cannot play " + what + " '" + file + "'" + (fault.empty() ? "" : ": " + fault));
 }
 
 }  // namespace engine

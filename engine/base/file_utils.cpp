@@ -56,13 +56,26 @@ bool isFile(const std::string& name) {
   return std::filesystem::is_regular_file(fullPath(name), error);
 }
 
-std::optional<std::string> readFile(const std::string& name) {
+std::optional<std::string> readFile(const std::string& name, size_t maxBytes, std::string* fault) {
   // A folder opens as a stream that reads nothing; it is not a file.
   if (!isFile(name)) return std::nullopt;
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(fullPath(name), error);
+  if (!error && size > maxBytes) {
+    if (fault) *fault = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
   std::ifstream file(fullPath(name), std::ios::binary);
   if (!file) return std::nullopt;
-  std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // At most one byte past the limit is read, should the file have grown since its size was asked.
+  std::string content(std::min<uintmax_t>(size, maxBytes) + 1, '\0');
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
   if (file.bad()) return std::nullopt;
+  content.resize(static_cast<size_t>(file.gcount()));
+  if (content.size() > maxBytes) {
+    if (fault) *fault = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
   return content;
 }
 

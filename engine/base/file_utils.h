@@ -4,6 +4,7 @@
 //   auto bytes = engine::readFile("font.fnt");  // reads /usr/share/plumvale/font.fnt, or nullopt
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,13 @@ bool staysInsideResources(const std::string& folder, const std::string& name);
 // Whether an asset is a file (a folder is not).
 bool isFile(const std::string& name);
 
-// The whole content of an asset, or nullopt when it cannot be read.
-std::optional<std::string> readFile(const std::string& name);
+// The most bytes a resource file may have: far beyond any the game ships (the largest, a font, is under
+// 1 MB), so that a damaged or planted file is refused before it is read.
+inline constexpr size_t kMaxResourceFileBytes = 32 << 20;
+
+// The whole content of an asset, or nullopt when it cannot be read or has more than `maxBytes`; `fault`,
+// when given, then says why for a file that is there.
+std::optional<std::string> readFile(const std::string& name, size_t maxBytes = kMaxResourceFileBytes,
+                                    std::string* fault = nullptr);
 
 }  // namespace engine

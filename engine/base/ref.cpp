@@ -27,6 +27,14 @@ void ReleasePool::drain() {
   }
 }
 
+void ReleasePool::drainFrom(size_t mark) {
+  while (objects_.size() > mark) {
+    std::vector<Ref*> batch(objects_.begin() + static_cast<std::ptrdiff_t>(mark), objects_.end());
+    objects_.resize(mark);
+    for (Ref* object : batch) object->release();
+  }
+}
+
 bool ReleasePool::contains(const Ref* object) const {
   return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }

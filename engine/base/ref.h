@@ -7,6 +7,7 @@
 //   layer->addChild(sprite);                                    // now held by its parent
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,11 @@ class ReleasePool final {
   void add(Ref* object) { objects_.push_back(object); }
   void drain();
   bool contains(const Ref* object) const;
+  // How many references the pool holds: a mark for drainFrom.
+  size_t size() const { return objects_.size(); }
+  // Drops the references handed over since size() gave `mark`, for work done between frames that must not
+  // keep what it made until the next frame ends.
+  void drainFrom(size_t mark);
 
  private:
   std::vector<Ref*> objects_;

@@ -21,14 +21,17 @@ class ResourceCache final {
   explicit ResourceCache(std::string kind) : kind_(std::move(kind)) {}
 
   // The resource of `file`; on first use `load()` makes it (nullptr when it cannot). `readFrom` names the
-  // file in the warning when `load` reads another file than `file` says.
+  // file in the warning when `load` reads another file than `file` says; `why`, when `load` sets it, ends
+  // the warning.
   template <class Load>
-  Resource* get(const std::string& file, Load&& load, const std::string& readFrom = "") {
+  Resource* get(const std::string& file, Load&& load, const std::string& readFrom = "",
+                const std::string* why = nullptr) {
     if (const auto found = loaded_.find(file); found != loaded_.end()) return found->second.get();
     if (failed_.contains(file)) return nullptr;
     Resource* resource = std::forward<Load>(load)();
     if (!resource) {
-      warn("cannot load " + kind_ + " '" + (readFrom.empty() ? file : readFrom) + "'");
+      warn("cannot load " + kind_ + " '" + (readFrom.empty() ? file : readFrom) + "'" +
+           (why && !why->empty() ? ": " + *why : ""));
       failed_.insert(file);
       return nullptr;
     }

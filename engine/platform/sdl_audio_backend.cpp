@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +31,27 @@ void raise(std::atomic<int>& peak, int value) {
   }
 }
 
+// An effect is decoded whole before it plays: the game's last two seconds at most, and no effect needs
+// more than kMaxEffectSeconds (a track played as one, under a minute, still may). Music is streamed.
+constexpr double kMaxEffectSeconds = 60;
+constexpr double kMaxMusicSeconds = 600;
+constexpr uintmax_t kMaxSoundFileBytes = 16 << 20;
+
+// Why a sound file is refused before it is decoded: larger than any sound file, or, as far as its headers
+// tell, longer than `maxSeconds`; "" when it is not.
+std::string lengthFault(const std::string& path, Mix_Music* opened, double maxSeconds, const char* kind) {
+  std::error_code error;
+  if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size > kMaxSoundFileBytes)
+    return "it is larger than " + std::to_string(kMaxSoundFileBytes) + " bytes";
+  // Opening it as music reads its headers and frame index, not its samples.
+  Mix_Music* music = opened ? opened : Mix_LoadMUS(path.c_str());
+  const double seconds = music ? Mix_MusicDuration(music) : -1;
+  if (music && !opened) Mix_FreeMusic(music);
+  if (seconds <= maxSeconds) return {};
+  return "it lasts " + std::to_string(std::lround(seconds)) + " s, longer than the " +
+         std::to_string(std::lround(maxSeconds)) + " s " + kind + " may";
+}
+
 int mixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -47,6 +70,10 @@ class SdlAudioBackend final : public AudioBackend {
   bool isMusicPlaying() const override { return open_ && Mix_PlayingMusic() != 0; }
   void setMusicVolume(float volume) override;
   AudioLevel takeLevel() override;
+  std::string faultOf(const std::string& file) const override {
+    const auto found = faults_.find(file);
+    return found != faults_.end() ? found->second : "";
+  }
 
  private:
   struct Channel {
@@ -65,6 +92,8 @@ class SdlAudioBackend final : public AudioBackend {
   int outputChannels_ = 2;
   // A null clip remembers a file that cannot be decoded, so it is not read again.
   std::unordered_map<std::string, Mix_Chunk*> clips_;
+  // Why a file was refused unplayed: too large or too long for its kind.
+  std::unordered_map<std::string, std::string> faults_;
   std::vector<Channel> channels_;
   float effectsVolume_ = 1;
   Mix_Music* music_ = nullptr;
@@ -110,7 +139,14 @@ SdlAudioBackend::~SdlAudioBackend() {
 Mix_Chunk* SdlAudioBackend::clip(const std::string& file) {
   auto found = clips_.find(file);
   if (found != clips_.end()) return found->second;
-  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(fullPath(file).c_str());
+  Mix_Chunk* chunk = nullptr;
+  if (!file.empty()) {
+    std::string fault = lengthFault(fullPath(file), nullptr, kMaxEffectSeconds, "an effect");
+    if (fault.empty())
+      chunk = Mix_LoadWAV(fullPath(file).c_str());
+    else
+      faults_[file] = std::move(fault);
+  }
   clips_.emplace(file, chunk);
   return chunk;
 }
@@ -167,6 +203,12 @@ bool SdlAudioBackend::playMusic(const std::string& file, bool loop) {
     if (music_) Mix_FreeMusic(music_);
     music_ = file.empty() ? nullptr : Mix_LoadMUS(fullPath(file).c_str());
     musicFile_ = file;
+    if (std::string fault = music_ ? lengthFault(fullPath(file), music_, kMaxMusicSeconds, "music") : "";
+        !fault.empty()) {
+      Mix_FreeMusic(music_);
+      music_ = nullptr;
+      faults_[file] = std::move(fault);
+    }
   }
   return music_ && Mix_PlayMusic(music_, loop ? -1 : 0) == 0;
 }

@@ -1,4 +1,4 @@
-// The SDL2 window with its OpenGL ES 2.0 context, the headless framebuffer, and SDL events as engine input.
+// The SDL2 window with its OpenGL ES 2.0 context, the frame it keeps, and SDL events as engine input.
 #include "engine/platform/window.h"
 
 #include <GLES2/gl2.h>
@@ -10,7 +10,9 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/memory.h"
+#include "engine/platform/sub_buffer_present.h"
 #include "engine/render/image.h"
+#include "engine/render/kept_frame.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -22,14 +24,15 @@ struct Window::State {
   // Each presented frame is waited for: under automation the next command must not find this frame's GPU
   // work still queued before its own.
   bool finishFrames = false;
-  bool hidden = false;     // a page's tab is hidden
+  bool hidden = false;     // the window (or a page's tab) is hidden
   float contentScale = 0;  // 0: what SDL reports
-  // Headless: the frame is drawn into this framebuffer of pointSize × contentScale pixels.
+  // Headless: the window's size; the frame is drawn into a buffer of pointSize × contentScale pixels.
   Size pointSize;
-  GLuint framebuffer = 0;
-  GLuint colorTexture = 0;
-  // Allocated since the last frame was presented: it holds no frame yet.
-  bool freshFramebuffer = true;
+  KeptFrame frame;
+  // A real window that sends only what changed to the screen, and whether its back buffer holds the frame
+  // shown last (it is never swapped, except by a benchmark's floor).
+  std::unique_ptr<SubBufferPresenter> subBuffer;
+  bool backBufferHolds = false;
   FingerIds fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -45,28 +48,26 @@ struct Window::State {
     if (contentScale <= 0 || pixelWidth == 0) return 1;
     return static_cast<float>(width) / (pixelWidth / contentScale);
   }
-  bool allocateHeadlessFramebuffer();
-};
-
-bool Window::State::allocateHeadlessFramebuffer() {
-  const Size pixels = headlessPixels();
-  freshFramebuffer = true;
-  if (!framebuffer) {
-    glGenFramebuffers(1, &framebuffer);
-    glGenTextures(1, &colorTexture);
+  // A real window shows what it keeps: the rectangles a frame drew, copied into the back buffer and sent to
+  // the screen, or the whole kept frame copied and the buffers swapped.
+  void show(const std::optional<std::vector<Rect>>& drawn) {
+    const Size pixels = frame.pixels();
+    const std::vector<Rect> whole{{0, 0, pixels.width, pixels.height}};
+    if (!subBuffer) {
+      frame.copyToWindow(whole);
+      SDL_GL_SwapWindow(window);
+      frame.markShown();
+      return;
+    }
+    const std::vector<Rect>& changed = drawn && backBufferHolds ? *drawn : whole;
+    frame.copyToWindow(changed);
+    // The screen takes the back buffer as it stands: the rasteriser must have finished the copy.
+    glFinish();
+    for (const Rect& rect : changed) subBuffer->show(rect);
+    backBufferHolds = true;
+    frame.markShown();
   }
-  glBindTexture(GL_TEXTURE_2D, colorTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width),
-               static_cast<GLsizei>(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (!complete) warn("headless framebuffer incomplete");
-  return complete && checkGlError("allocating the headless framebuffer");
-}
+};
 
 std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
   mapLargeBlocksAlone();
@@ -130,8 +131,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
     return nullptr;
   }
   SDL_GL_MakeCurrent(state->window, state->context);
-  if (!options.headless) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  if (options.headless && !state->allocateHeadlessFramebuffer()) {
+  if (!options.headless) {
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    state->subBuffer = SubBufferPresenter::forWindow(state->window);
+  }
+  if (options.headless && !state->frame.fit(state->headlessPixels())) {
     SDL_GL_DeleteContext(state->context);
     SDL_DestroyWindow(state->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -143,8 +147,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
 Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Window::~Window() {
-  if (state_->framebuffer) glDeleteFramebuffers(1, &state_->framebuffer);
-  if (state_->colorTexture) glDeleteTextures(1, &state_->colorTexture);
+  // The buffer goes while its context is still current.
+  state_->frame.release();
   SDL_GL_DeleteContext(state_->context);
   SDL_DestroyWindow(state_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -168,26 +172,44 @@ Size Window::sizeInPixels() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-unsigned Window::framebuffer() const {
-  return state_->framebuffer;
+void Window::prepareFrame() {
+  // A real window's drawable changes size with the window, whenever the system resizes it; a back buffer
+  // of a new size holds nothing.
+  if (state_->headless || state_->frame.pixels() == sizeInPixels()) return;
+  state_->frame.fit(sizeInPixels());
+  state_->backBufferHolds = false;
 }
 
-void Window::present() {
+unsigned Window::framebuffer() const {
+  return state_->frame.framebuffer();
+}
+
+void Window::present(const std::optional<std::vector<Rect>>& drawn) {
   // A swap waits for the frame it shows; a headless frame is waited for here. Only flushed, the next
   // frames are binned while this one is drawn, and the software rasteriser takes a slot of its own for
   // each frame in flight. A slot holds the pictures it drew until it is used again: after a tour of the
   // screens, tens of megabytes of pictures long gone.
   if (state_->headless) {
     glFinish();
-    state_->freshFramebuffer = false;
+    state_->frame.markShown();
   } else {
-    SDL_GL_SwapWindow(state_->window);
+    state_->show(drawn);
     if (state_->finishFrames) glFinish();
   }
 }
 
+void Window::presentCleared(Color4F colour) {
+  if (state_->headless) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(colour.r, colour.g, colour.b, colour.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(state_->window);
+  // Swapped, the back buffer holds nothing defined any more.
+  state_->backBufferHolds = false;
+}
+
 bool Window::keepsFrameContent() const {
-  return state_->headless && !state_->freshFramebuffer;
+  return state_->frame.holdsFrame();
 }
 
 bool Window::isHeadless() const {
@@ -203,21 +225,27 @@ void Window::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(state_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::resize(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  if (state_->headless) {
-    state_->pointSize = Size(static_cast<float>(width), static_cast<float>(height));
-    state_->allocateHeadlessFramebuffer();
-    return;
-  }
+bool Window::resize(int width, int height) {
   const float units = state_->contentScale > 0 ? state_->contentScale : 1;
-  SDL_SetWindowSize(state_->window, static_cast<int>(std::lround(width * units)),
-                    static_cast<int>(std::lround(height * units)));
+  const long pixelWidth = std::lround(width * units), pixelHeight = std::lround(height * units);
+  if (pixelWidth < 1 || pixelHeight < 1 || pixelWidth > kMaxWindowPixelSide ||
+      pixelHeight > kMaxWindowPixelSide)
+    return false;
+  if (state_->headless) {
+    const Size previous = state_->pointSize;
+    state_->pointSize = Size(static_cast<float>(width), static_cast<float>(height));
+    if (state_->frame.fit(state_->headlessPixels())) return true;
+    state_->pointSize = previous;
+    state_->frame.fit(state_->headlessPixels());
+    return false;
+  }
+  SDL_SetWindowSize(state_->window, static_cast<int>(pixelWidth), static_cast<int>(pixelHeight));
+  return true;
 }
 
 void Window::setContentScale(float scale) {
   state_->contentScale = scale;
-  if (state_->headless) state_->allocateHeadlessFramebuffer();
+  if (state_->headless) state_->frame.fit(state_->headlessPixels());
 }
 
 namespace {
@@ -248,15 +276,16 @@ WindowEvents Window::pollEvents(InputQueue& input) {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) result.enteredBackground = true;
         if (event.window.event == SDL_WINDOWEVENT_RESTORED) result.enteredForeground = true;
-#if defined(__EMSCRIPTEN__)
-        // A page is hidden with its tab or its browser's window, and shown again; the canvas is also
+        // A window (or a page, with its tab or its browser's window) is hidden and shown again; it is also
         // "shown" once as it starts, which is no return from anywhere.
         if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_SHOWN) {
           const bool hidden = event.window.event == SDL_WINDOWEVENT_HIDDEN;
           if (hidden != state_->hidden) (hidden ? result.enteredBackground : result.enteredForeground) = true;
           state_->hidden = hidden;
         }
-#endif
+        // Uncovered: what the window showed is lost, and a settled screen would draw no new frame.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !state_->headless && state_->frame.holdsFrame())
+          state_->show(std::nullopt);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         result.enteredBackground = true;
@@ -315,7 +344,7 @@ Image* Window::screenshot() const {
   std::vector<uint8_t> data(static_cast<size_t>(width) * height * 4);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, state_->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, state_->frame.framebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
   glBindFramebuffer(GL_FRAMEBUFFER, previous);

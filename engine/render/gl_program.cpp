@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <optional>
+#include <tuple>
 
 #include "engine/base/file_utils.h"
 #include "engine/base/log.h"
@@ -76,10 +77,12 @@ GLuint compile(GLenum type, const std::string& source, const std::string& file) 
 }  // namespace
 
 GLProgram* GLProgram::createWithFiles(const std::string& vertexFile, const std::string& fragmentFile) {
-  const std::optional<std::string> vertex = readFile(vertexFile);
-  const std::optional<std::string> fragment = readFile(fragmentFile);
-  for (const auto& [text, file] : {std::pair{&vertex, &vertexFile}, std::pair{&fragment, &fragmentFile}})
-    if (!*text) warn("cannot read shader '" + *file + "'");
+  std::string vertexFault, fragmentFault;
+  const std::optional<std::string> vertex = readFile(vertexFile, kMaxResourceFileBytes, &vertexFault);
+  const std::optional<std::string> fragment = readFile(fragmentFile, kMaxResourceFileBytes, &fragmentFault);
+  for (const auto& [text, file, fault] :
+       {std::tuple{&vertex, &vertexFile, &vertexFault}, std::tuple{&fragment, &fragmentFile, &fragmentFault}})
+    if (!*text) warn("cannot read shader '" + *file + "'" + (fault->empty() ? "" : ": " + *fault));
   if (!vertex || !fragment) return nullptr;
   return make<GLProgram>(*vertex, *fragment, vertexFile, fragmentFile);
 }

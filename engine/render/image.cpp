@@ -13,7 +13,13 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -116,10 +122,67 @@ bool premultiply(uint8_t* pixels, size_t count) {
   return opaque;
 }
 
+// Opens `path` for writing a new picture: a regular file, or a new one. Nothing else is opened for
+// writing or written: a FIFO would block the game, a device swallow the picture or the game's own input
+// take it for commands. The open itself never blocks. The descriptor, or -1 with `error` saying why.
+int openPictureFile(const std::string& path, std::string& error) {
+  constexpr const char* kNotAFile = "it is not a regular file";
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (file < 0) {
+    // A FIFO or socket without a reader, or a device without its driver.
+    error = errno == ENXIO ? kNotAFile : std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(file, 0) != 0) {
+    error = S_ISREG(status.st_mode) ? std::strerror(errno) : kNotAFile;
+    ::close(file);
+    return -1;
+  }
+  return file;
+}
+
+// Writes every byte, or says why not.
+std::string writeAll(int file, const unsigned char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t count = ::write(file, data, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::strerror(errno);
+    data += count;
+    size -= static_cast<size_t>(count);
+  }
+  return {};
+}
+
+// Encodes and writes a PNG; every write and the close are checked, and a file left incomplete is removed.
+// Empty when written, else why not.
+std::string writePng(const std::string& path, int width, int height, const uint8_t* pixels) {
+  int size = 0;
+  unsigned char* png = stbi_write_png_to_mem(pixels, width * 4, width, height, 4, &size);
+  if (!png) return "the picture does not encode";
+  std::string error;
+  const int file = openPictureFile(path, error);
+  if (file >= 0) {
+    error = writeAll(file, png, static_cast<size_t>(size));
+    if (::close(file) != 0 && error.empty()) error = std::strerror(errno);
+    if (!error.empty()) ::unlink(path.c_str());
+  }
+  STBIW_FREE(png);
+  return error;
+}
+
 }  // namespace
 
-std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size) {
+std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size, std::string* fault) {
   if (!data || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  if (int width = 0, height = 0, channels = 0;
+      stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) &&
+      (width > kMaxPictureSide || height > kMaxPictureSide)) {
+    if (fault)
+      *fault = "it is " + std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
+               std::to_string(kMaxPictureSide) + " a side";
+    return std::nullopt;
+  }
   const size_t markers = jpegMarkersStart(data, size);
   if (markers && !huffmanTablesFit(data, size, markers)) return std::nullopt;
   if (const std::vector<uint8_t> kept = withoutEmptyDataChunks(data, size); !kept.empty())
@@ -135,10 +198,10 @@ std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size) {
   return DecodedPicture{width, height, std::move(pixels), opaque, middle};
 }
 
-std::optional<DecodedPicture> decodePictureFile(const std::string& file) {
-  const std::optional<std::string> bytes = readFile(file);
+std::optional<DecodedPicture> decodePictureFile(const std::string& file, std::string* fault) {
+  const std::optional<std::string> bytes = readFile(file, kMaxPictureFileBytes, fault);
   if (!bytes) return std::nullopt;
-  return decodePicture(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+  return decodePicture(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), fault);
 }
 
 bool Image::initWithFile(const std::string& file) {
@@ -184,11 +247,12 @@ void Image::flipVertically() {
                      pixels_.begin() + row * bottom);
 }
 
-bool Image::saveToPng(const std::string& path) const {
-  if (width_ > 0 && height_ > 0 &&
-      stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4))
-    return true;
-  warn("cannot write PNG '" + path + "'");
+bool Image::saveToPng(const std::string& path, std::string* fault) const {
+  const std::string error = width_ > 0 && height_ > 0 ? writePng(path, width_, height_, pixels_.data())
+                                                      : std::string("the picture is empty");
+  if (error.empty()) return true;
+  warn("cannot write PNG '" + path + "': " + error);
+  if (fault) *fault = error;
   return false;
 }
 

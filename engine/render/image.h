@@ -31,11 +31,17 @@ struct DecodedPicture {
   Rect opaqueMiddle;    // see occlusion.h
 };
 
-// An encoded PNG or JPEG in memory; none when it is not one.
-std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size);
-// A picture file among the resources; none (no warning: callers name the file) when missing or
-// undecodable.
-std::optional<DecodedPicture> decodePictureFile(const std::string& file);
+// The largest picture the game draws is a dense background of 3640x1536 pixels: a picture of more than
+// kMaxPictureSide pixels a side is refused from its header, before memory is given to its pixels, and a
+// file of more than kMaxPictureFileBytes before it is read.
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr size_t kMaxPictureFileBytes = 32 << 20;
+
+// An encoded PNG or JPEG in memory; none when it is not one, or is too large (`fault` then says so).
+std::optional<DecodedPicture> decodePicture(const uint8_t* data, size_t size, std::string* fault = nullptr);
+// A picture file among the resources; none (no warning: callers name the file) when missing, undecodable
+// or too large; `fault`, when given, says why for a file too large.
+std::optional<DecodedPicture> decodePictureFile(const std::string& file, std::string* fault = nullptr);
 
 class Image final : public Ref {
  public:
@@ -65,8 +71,9 @@ class Image final : public Ref {
   void premultiplyAlpha();
   // Turns GL's bottom-up rows into top row first (and back).
   void flipVertically();
-  // Writes a PNG file; false (with a warning) when the file cannot be written.
-  bool saveToPng(const std::string& path) const;
+  // Writes a PNG file, only to a regular file or a new path; false, with a warning saying why (and the
+  // reason in `fault`), when it cannot be written whole.
+  bool saveToPng(const std::string& path, std::string* fault = nullptr) const;
 
   Image() = default;
 

@@ -117,6 +117,8 @@ void Renderer::executeAround(Size pixels, Rect keep) {
   const Rect whole{0, 0, pixels.width, pixels.height};
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& piece : piecesAround(whole, intersectionOf(whole, keep))) {
+    // A window that sends only what a frame drew sends these pieces too.
+    if (lastDrawn_) lastDrawn_->push_back(piece);
     glScissor(static_cast<GLint>(piece.minX()), static_cast<GLint>(piece.minY()),
               static_cast<GLsizei>(piece.size.width), static_cast<GLsizei>(piece.size.height));
     runQueue(pending, 0);
@@ -130,9 +132,22 @@ void Renderer::executeAround(Size pixels, Rect keep) {
 
 void Renderer::drawFrame(Pending& pending) {
   const Rect whole{0, 0, frame_.pixels.width, frame_.pixels.height};
-  const std::optional<std::vector<Rect>> regions =
-      frame_.keepsContent ? changedRegions(pending) : std::optional<std::vector<Rect>>{};
+  // Compared even when the framebuffer lost its pixels: the frame is remembered, so that the next one can
+  // be drawn only where it changed.
+  std::optional<std::vector<Rect>> regions;
+  if (frame_.content != FrameContent::Once) regions = changedRegions(pending);
+  if (frame_.content != FrameContent::Kept) regions.reset();
   paintedWhole_ = !regions;
+  // Nothing is drawn outside the viewport, so a region is redrawn inside it only: what lies round it (the
+  // margin, painted at the last whole frame) stays.
+  if (regions) {
+    std::vector<Rect> inside;
+    for (const Rect& changed : *regions)
+      if (const Rect region = intersectionOf(changed, viewport_); areaOf(region) > 0)
+        inside.push_back(region);
+    regions = std::move(inside);
+  }
+  lastDrawn_ = regions;
   if (!regions) {
     clearFrame(whole);
     runQueue(pending, 0);
@@ -143,11 +158,7 @@ void Renderer::drawFrame(Pending& pending) {
   const auto showsClearColour = [&](const Rect& region) { return !covered || !contains(viewport_, region); };
   const Layers layers = layersOf(pending);
   glEnable(GL_SCISSOR_TEST);
-  // Nothing is drawn outside the viewport, so a region is redrawn inside it only: what lies round it (the
-  // margin, painted at the last whole frame) stays.
-  for (const Rect& changed : *regions) {
-    const Rect region = intersectionOf(changed, viewport_);
-    if (areaOf(region) <= 0) continue;
+  for (const Rect& region : *regions) {
     const std::optional<Split> split = bestSplit(layers, region);
     if (!split) {
       drawPass(pending, region, 0, showsClearColour(region));
@@ -449,9 +460,9 @@ void Renderer::applyColorMask(ColorMask mask) {
   colorMask_ = mask;
 }
 
-void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear, bool keepsContent) {
+void Renderer::beginFrame(unsigned framebuffer, Size pixels, Color4F clear, FrameContent content) {
   inFrame_ = true;
-  frame_ = {framebuffer, pixels, clear, keepsContent};
+  frame_ = {framebuffer, pixels, clear, content};
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   setViewport({0, 0, pixels.width, pixels.height});
 }

@@ -59,10 +59,20 @@ class Renderer final {
   bool paintedWholeWindow() const { return paintedWhole_; }
   bool isEmpty() const;
 
+  // What a frame's framebuffer holds when the frame begins.
+  enum class FrameContent : uint8_t {
+    // The last frame drawn into it: only what changed need be drawn again.
+    Kept,
+    // Nothing of use, but it keeps what is drawn now: the frame is drawn whole and compared with the next.
+    Lost,
+    // Nothing of use, and it is drawn once (a screenshot): drawn whole, leaving what the window's next frame
+    // is compared with as it was.
+    Once,
+  };
   // Binds the framebuffer a frame is drawn into (0: the window's own) and sets the viewport to its size in
-  // pixels; the run that follows clears it to `clear` and draws the frame. `keepsContent`: the framebuffer
-  // still holds the last frame drawn into it, so only what changed need be drawn again.
-  void beginFrame(unsigned framebuffer, Size pixels, Color4F clear = {0, 0, 0, 1}, bool keepsContent = false);
+  // pixels; the run that follows clears it to `clear` and draws the frame.
+  void beginFrame(unsigned framebuffer, Size pixels, Color4F clear = {0, 0, 0, 1},
+                  FrameContent content = FrameContent::Lost);
   // Where the drawing lands from now on: a rectangle of the framebuffer, whole pixels from its bottom-left.
   void setViewport(Rect pixels);
   // Waits until the GPU has carried out everything issued so far: benchmarks time whole passes with it.
@@ -79,6 +89,10 @@ class Renderer final {
   uint64_t drawCallCount() const { return drawCalls_; }
   // Framebuffer pixels that frames cleared and drew since the process started; benchmarks take differences.
   uint64_t drawnPixelCount() const { return drawnPixels_; }
+  // Where the last frame drew, in whole pixels of its framebuffer from the bottom-left; nullopt for all of
+  // it, no rectangle when it changed nothing (the framebuffer is as it was, and need not be shown again).
+  const std::optional<std::vector<Rect>>& lastFrameDrawn() const { return lastDrawn_; }
+  bool lastFrameDrew() const { return !lastDrawn_ || !lastDrawn_->empty(); }
   // The next frame is drawn whole, and the textures the last one showed are let go: the director calls it
   // when a scene has gone.
   void forgetLastFrame() { damage_.forget(); }
@@ -178,13 +192,14 @@ class Renderer final {
     unsigned framebuffer = 0;
     Size pixels;
     Color4F clear;
-    bool keepsContent = false;
+    FrameContent content = FrameContent::Lost;
   } frame_;
   Rect viewport_;
   FrameDamage damage_;
   // The region a clipped pass of a frame redraws.
   std::optional<Rect> clip_;
   uint64_t drawnPixels_ = 0;
+  std::optional<std::vector<Rect>> lastDrawn_;
 
   // The mask in force while the queue runs; a group puts back the one it began with.
   ColorMask colorMask_;

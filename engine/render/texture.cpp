@@ -102,6 +102,7 @@ bool TextureCache::wantsDense() const {
 struct TextureCache::Decoded {
   std::string path;
   std::optional<DecodedPicture> picture;
+  std::string fault;  // why there is no picture, when the file is too large
 };
 
 Texture* TextureCache::addImage(const std::string& file) {
@@ -109,10 +110,16 @@ Texture* TextureCache::addImage(const std::string& file) {
 }
 
 Texture* TextureCache::addImage(const std::string& file, Decoded* ahead) {
-  const auto load = [ahead](const std::string& path, float pixelsPerPoint) {
-    return [ahead, &path, pixelsPerPoint]() -> Texture* {
-      std::optional<DecodedPicture> picture =
-          ahead && ahead->path == path ? std::move(ahead->picture) : decodePictureFile(path);
+  std::string fault;
+  const auto load = [ahead, &fault](const std::string& path, float pixelsPerPoint) {
+    return [ahead, &path, pixelsPerPoint, &fault]() -> Texture* {
+      std::optional<DecodedPicture> picture;
+      if (ahead && ahead->path == path) {
+        picture = std::move(ahead->picture);
+        fault = ahead->fault;
+      } else {
+        picture = decodePictureFile(path, &fault);
+      }
       if (!picture) return nullptr;
       return make<Texture>(&*picture, pixelsPerPoint);
     };
@@ -120,10 +127,12 @@ Texture* TextureCache::addImage(const std::string& file, Decoded* ahead) {
   if (const std::optional<std::string> denseFile = denseFileOf(file)) {
     if (Texture* texture = denseTextures_.find(file)) return texture;
     if (isFile(*denseFile))
-      if (Texture* texture = denseTextures_.get(file, load(*denseFile, dense_.pixelsPerPoint), *denseFile))
+      if (Texture* texture =
+              denseTextures_.get(file, load(*denseFile, dense_.pixelsPerPoint), *denseFile, &fault))
         return texture;
   }
-  return textures_.get(file, load(file, 1));
+  fault.clear();
+  return textures_.get(file, load(file, 1), "", &fault);
 }
 
 std::optional<std::string> TextureCache::denseFileOf(const std::string& file) const {
@@ -150,14 +159,15 @@ void TextureCache::preload(std::span<const std::string> files) {
     if (listed) continue;
     if (std::optional<std::string> path = firstRead(file)) {
       toLoad.push_back(&file);
-      decoded.push_back({std::move(*path), std::nullopt});
+      decoded.push_back({std::move(*path), std::nullopt, {}});
     }
   }
   // Decoding needs no GL. The workers take the list from its front, where a screen names its largest
   // picture; this thread makes the textures from the back, decoding itself what no worker has taken yet,
   // so that the largest picture is decoded while the others are uploaded.
-  const auto batch = WorkerPool::shared().start(
-      decoded.size(), [&decoded](size_t i) { decoded[i].picture = decodePictureFile(decoded[i].path); });
+  const auto batch = WorkerPool::shared().start(decoded.size(), [&decoded](size_t i) {
+    decoded[i].picture = decodePictureFile(decoded[i].path, &decoded[i].fault);
+  });
   for (size_t i = toLoad.size(); i-- > 0;) {
     batch->waitFor(i);
     addImage(*toLoad[i], &decoded[i]);

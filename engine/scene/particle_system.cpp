@@ -47,10 +47,11 @@ std::unordered_map<std::string, ReadDescription>& readDescriptions() {
 }
 
 ParticleDescription readDescription(const std::string& file) {
-  const std::optional<std::string> text = readFile(file);
-  if (text && text->size() <= kMaxDescriptionBytes) return parseParticleDescription(*text);
+  std::string fault;
+  const std::optional<std::string> text = readFile(file, kMaxDescriptionBytes, &fault);
+  if (text) return parseParticleDescription(*text);
   ParticleDescription nothing;
-  nothing.problems.emplace_back(text ? "too large" : "cannot be read");
+  nothing.problems.emplace_back(fault.empty() ? "cannot be read" : fault);
   return nothing;
 }
 

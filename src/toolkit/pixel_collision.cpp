@@ -78,9 +78,10 @@ bool PixelCollision::collidesWithPoint(engine::Sprite* sprite, engine::Vec2 poin
   if (!target) return false;
   const float scale = contentScale();
   const engine::Vec2 pixel = sprite->parent()->convertToWorldSpace(point) * scale;
-  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(target->pixelWidth()) ||
-      pixel.y >= static_cast<float>(target->pixelHeight()))
-    return false;
+  // Written so that a point that is not a number (a far touch through a scaled window) fails it too.
+  const bool inside = pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<float>(target->pixelWidth()) &&
+                      pixel.y < static_cast<float>(target->pixelHeight());
+  if (!inside) return false;
 
   // Clearing and filling only the pixel that is read keeps a pass cheap on a large window.
   const engine::Rect area(std::floor(pixel.x) / scale, std::floor(pixel.y) / scale, 1 / scale, 1 / scale);

@@ -19,6 +19,11 @@ struct PictureOffset {
 };
 
 struct PictureOffsets {
+  // The canvases are the outlines' size, under 600 units a side; a damaged table may say anything.
+  static constexpr int kMaxCanvasSide = 4096;
+  // The pictures' sizes in canvas units come from pixels at either density, a half unit off at most.
+  static constexpr double kSizeSlack = 1;
+
   int canvasWidth = 0;
   int canvasHeight = 0;
   std::map<std::string, PictureOffset> pictures;
@@ -29,6 +34,18 @@ struct PictureOffsets {
     for (const auto& [file, offset] : pictures)
       out << file << ' ' << offset.left << ' ' << offset.top << '\n';
     return out.str();
+  }
+
+  // Whether the table can place a picture of `width` x `height` canvas units named `file`: the canvas is
+  // of a sane size and holds the picture whole where the table puts it. A picture it does not list cannot
+  // be placed, but does not make the table wrong.
+  bool fits(const std::string& file, double width, double height) const {
+    const auto found = pictures.find(file);
+    if (found == pictures.end()) return true;
+    const double left = found->second.left, top = found->second.top;
+    return canvasWidth > 0 && canvasHeight > 0 && canvasWidth <= kMaxCanvasSide &&
+           canvasHeight <= kMaxCanvasSide && left >= 0 && top >= 0 &&
+           left + width <= canvasWidth + kSizeSlack && top + height <= canvasHeight + kSizeSlack;
   }
 
   // An unreadable line is left out; a table without a canvas line has no canvas (width 0).

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/globals.h"
 #include "engine/action/actions.h"
@@ -45,6 +47,16 @@ std::optional<tracing::PictureOffsets> readPictureOffsets(tracing::Kind kind, in
   return tracing::PictureOffsets::parse(*text);
 }
 
+// Whether the table can place every picture of `sprites` that loaded.
+bool fitsPictures(const tracing::PictureOffsets& offsets,
+                  const std::vector<std::pair<engine::Sprite*, std::string>>& sprites) {
+  for (const auto& [sprite, file] : sprites) {
+    const engine::Size size = sprite->contentSize();
+    if (sprite->texture() && !offsets.fits(file, size.width, size.height)) return false;
+  }
+  return true;
+}
+
 // A segment's or guide line's picture holds only its ink: the sprite stands for the whole canvas, so that
 // it lies on the outline as the picture was drawn. A picture the table does not know is shown as it is;
 // false then.
@@ -80,22 +92,32 @@ std::vector<std::string> TracingLayer::contentPictures() const {
 void TracingLayer::placeStrokes(bool allGuides) {
   const engine::Vec2 centre = layoutPoint(table_.centre.x, table_.centre.y);
   const int total = tracing::segmentTotal(table_.kind, item_);
-  const std::optional<tracing::PictureOffsets> read = readPictureOffsets(table_.kind, item_);
-  const tracing::PictureOffsets offsets = read.value_or(tracing::PictureOffsets{});
-  int unplaced = 0;
+  std::vector<std::pair<engine::Sprite*, std::string>> sprites;
   for (int k = 1; k <= total && k < kSlots; ++k) {
     const std::string file = tracing::segmentFile(table_.kind, item_, k);
     segments_[k] = createSprite(this, file, centre, 0, kHiddenZOrder);
-    unplaced += !placeOnCanvas(segments_[k], offsets, file);
-    segments_[k]->setScale(baseScale());
+    sprites.emplace_back(segments_[k], file);
   }
   const int strokes = tracing::strokeCount(table_.kind, item_);
   for (int s = 1; s <= strokes && s < kSlots; ++s) {
     const std::string file = tracing::guideFile(table_.kind, item_, s);
     guides_[s] = createSprite(this, file, centre, 0, 0);
-    unplaced += !placeOnCanvas(guides_[s], offsets, file);
-    guides_[s]->setScale(baseScale());
     guides_[s]->setVisible(allGuides || s == 1);
+    sprites.emplace_back(guides_[s], file);
+  }
+  std::optional<tracing::PictureOffsets> read = readPictureOffsets(table_.kind, item_);
+  // A table that would put a picture off its canvas, or on one of absurd size, is no table at all: the
+  // pictures are shown as they are, as without one.
+  if (read && !fitsPictures(*read, sprites)) {
+    engine::warn("the picture offsets '" + tracing::pictureOffsetsFile(table_.kind, item_) +
+                 "' do not fit the pictures, which are shown untrimmed");
+    read.reset();
+  }
+  const tracing::PictureOffsets offsets = read.value_or(tracing::PictureOffsets{});
+  int unplaced = 0;
+  for (const auto& [sprite, file] : sprites) {
+    unplaced += !placeOnCanvas(sprite, offsets, file);
+    sprite->setScale(baseScale());
   }
   // The coach reads the segment to cover from the start.
   nextSegment_ = 1;
@@ -184,7 +206,7 @@ void TracingLayer::GameDone() {
   addCelebration(this, celebrationZOrder_);
   showFinish();
   runAction(engine::Sequence::create(finishVoices()));
-  progress::recordTrace(itemName(table_.kind, item_), 0, 0);
+  progress::recordTrace(itemName(table_.kind, item_), coach_.totalMisses(), coach_.helps());
   whichNumber = item_ < tracing::itemCount(table_.kind) ? item_ + 1 : 1;
 }
 
@@ -198,6 +220,7 @@ void TracingLayer::startWriting() {
 }
 
 void TracingLayer::writingAnswered(int stars) {
+  progress::recordWriting(itemName(table_.kind, item_), stars);
   if (stars >= tracing::kPassStars) {
     afterGoodWriting();
     return;

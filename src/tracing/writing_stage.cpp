@@ -112,6 +112,8 @@ void WritingStage::start(const InkMap& ink, std::function<void(int stars)> answe
 
 void WritingStage::showDots() {
   if (phase_ == Phase::Model) phase_ = Phase::Writing;
+  // A child who does not start is answered too, in time, rather than left before the dots.
+  if (strokes_.empty()) scene_.scheduleOnce([this](float) { answer(); }, kWaitForWriting, "WritingPause");
   auto* dots = engine::Node::create();
   scene_.addChild(dots, kDotsZOrder);
   dots_ = dots;
@@ -206,10 +208,6 @@ void WritingStage::showStars(int stars) {
 
 const engine::Node* WritingStage::startDots() const {
   return dots_;
-}
-
-const engine::Node* WritingStage::ink() const {
-  return ink_;
 }
 
 const engine::Node* WritingStage::stars() const {

@@ -43,9 +43,8 @@ class WritingStage final {
   // The child's strokes so far, in the layer's points.
   const std::vector<std::vector<engine::Vec2>>& strokes() const { return strokes_; }
   const std::optional<WritingScore>& result() const { return result_; }
-  // The start dots, the child's ink and the stars, nullptr before they show.
+  // The start dots and the stars, nullptr before they show.
   const engine::Node* startDots() const;
-  const engine::Node* ink() const;
   const engine::Node* stars() const;
 
  private:
@@ -68,11 +67,13 @@ class WritingStage final {
 };
 
 // The seconds the model shows, the pause after the last stroke before the writing is scored (shorter once
-// the child has drawn as many strokes as the item has), and how long the stars show before what follows.
+// the child has drawn as many strokes as the item has), how long the stars show before what follows, and
+// how long the dots wait for a first stroke.
 inline constexpr float kModelSeconds = 1.5f;
 inline constexpr float kPauseAfterAllStrokes = 1.0f;
 inline constexpr float kPauseBeforeAllStrokes = 3.0f;
 inline constexpr float kStarsSeconds = 3.0f;
+inline constexpr float kWaitForWriting = 12.0f;
 
 // A poor writing asks for one more trace of the same item with help; the scene built for it takes the
 // request.

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -74,16 +75,33 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-// Spawns the binary with its standard streams on the given descriptors; `closeInChild` are the parent's
-// ends of the pipes.
+// This process's environment, the variables named in `replaced` set to their given values.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& replaced) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    const bool kept = std::none_of(replaced.begin(), replaced.end(),
+                                   [&](const auto& named) { return entry.starts_with(named.first + "="); });
+    if (kept) variables.push_back(entry);
+  }
+  for (const auto& [name, value] : replaced) variables.push_back(name + "=" + value);
+  return variables;
+}
+
+// Spawns the binary with its standard streams on the given descriptors (standard output closed when
+// `output` is negative) and `environment`; `closeInChild` are the parent's ends of the pipes.
 pid_t spawn(const std::string& binary, const std::vector<std::string>& arguments, int input, int output,
-            const std::string& errorFile, const std::vector<int>& closeInChild) {
+            const std::string& errorFile, const std::vector<int>& closeInChild,
+            std::vector<std::string> environment) {
   // A child that dies while we write must fail the test, not kill the test binary.
   std::signal(SIGPIPE, SIG_IGN);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  if (output >= 0)
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   for (int fd : closeInChild) posix_spawn_file_actions_addclose(&actions, fd);
@@ -94,8 +112,12 @@ pid_t spawn(const std::string& binary, const std::vector<std::string>& arguments
   for (std::string& argument : all) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
   pid_t pid = -1;
-  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::runtime_error("cannot start " + binary);
   return pid;
@@ -141,14 +163,18 @@ TempDir::~TempDir() {
 }
 
 PlumvaleProcess::PlumvaleProcess(const std::vector<std::string>& arguments, const std::string& dataDir,
-                                 const std::string& binary)
+                                 const std::string& binary, const std::string& display)
     : dataDir_(dataDir.empty() ? scratch_.path() + "/data" : dataDir) {
   int toChild[2], fromChild[2];
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("cannot make pipes");
-  std::vector<std::string> all{"--headless", "--control", "--data-dir", dataDir_};
+  std::vector<std::string> all{"--control", "--data-dir", dataDir_};
+  if (display.empty()) all.insert(all.begin(), "--headless");
   all.insert(all.end(), arguments.begin(), arguments.end());
+  const auto environment = display.empty()
+                               ? environmentWith({})
+                               : environmentWith({{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}});
   pid_ = spawn(binary, all, toChild[0], fromChild[1], scratch_.path() + "/stderr.txt",
-               {toChild[1], fromChild[0]});
+               {toChild[1], fromChild[0]}, environment);
   close(toChild[0]);
   close(fromChild[1]);
   input_ = toChild[1];
@@ -249,14 +275,18 @@ std::string PlumvaleProcess::errorOutput() const {
   return readFile(scratch_.path() + "/stderr.txt");
 }
 
-RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary) {
+RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary,
+                      StandardOutput standardOutput) {
   TempDir scratch;
   const std::string outputFile = scratch.path() + "/stdout.txt";
   const int input = open("/dev/null", O_RDONLY);
-  const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t pid = spawn(binary, arguments, input, output, scratch.path() + "/stderr.txt", {});
+  const int output = standardOutput == StandardOutput::Closed
+                         ? -1
+                         : open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t pid =
+      spawn(binary, arguments, input, output, scratch.path() + "/stderr.txt", {}, environmentWith({}));
   close(input);
-  close(output);
+  if (output >= 0) close(output);
   const int status = waitFor(pid);
   return {status, readFile(outputFile), readFile(scratch.path() + "/stderr.txt")};
 }

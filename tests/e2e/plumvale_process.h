@@ -33,8 +33,9 @@ class PlumvaleProcess final {
  public:
   // Starts `plumvale --headless --control --data-dir DIR` followed by `arguments`; DIR is a fresh folder
   // unless `dataDir` names one. `binary` is the build tree's program unless an installed one is tested.
+  // With an X `display` (":5") the game opens a real window there instead of running headless.
   explicit PlumvaleProcess(const std::vector<std::string>& arguments = {}, const std::string& dataDir = "",
-                           const std::string& binary = PLUMVALE_BINARY);
+                           const std::string& binary = PLUMVALE_BINARY, const std::string& display = "");
   ~PlumvaleProcess();
   PlumvaleProcess(const PlumvaleProcess&) = delete;
   PlumvaleProcess& operator=(const PlumvaleProcess&) = delete;
@@ -88,7 +89,11 @@ struct RunResult {
 using WarningMismatch = void (*)(const std::string& message);
 void setWarningMismatch(WarningMismatch report);
 
-// Runs plumvale with exactly these arguments, standard input closed, and waits for it to end.
-RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary = PLUMVALE_BINARY);
+enum class StandardOutput { File, Closed };
+
+// Runs plumvale with exactly these arguments, standard input at its end, and waits for it to end. Standard
+// output goes to a file whose text is the result's, or is closed.
+RunResult runPlumvale(const std::vector<std::string>& arguments, const std::string& binary = PLUMVALE_BINARY,
+                      StandardOutput standardOutput = StandardOutput::File);
 
 }  // namespace e2e

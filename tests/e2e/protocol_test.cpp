@@ -96,7 +96,8 @@ TEST(Protocol, AWarningIsAnEventWithItsText) {
   const json events = game.command("events")["events"];
   ASSERT_EQ(events.size(), 1u) << events;
   EXPECT_EQ(events[0]["type"], "warning");
-  EXPECT_EQ(events[0]["text"], "cannot write PNG '/no/such/folder/x.png'");
+  EXPECT_TRUE(events[0]["text"].get<std::string>().starts_with("cannot write PNG '/no/such/folder/x.png'"))
+      << events[0];
   EXPECT_TRUE(events[0]["t"].is_number());
   EXPECT_EQ(game.quit(), 0);
 }

@@ -293,6 +293,35 @@ TEST_F(SdlAudioTest, MusicLoopsStopsAndPlaysAgain) {
   EXPECT_TRUE(engine::takeWarnings().empty());
 }
 
+// Silent MPEG-2.5 layer III frames, mono at 8 kHz and 8 kbit/s: 72 bytes for each 72 ms, so that a file
+// of hours stays small.
+void writeSilentMp3(const fs::path& path, double seconds) {
+  std::string frame = {'\xFF', '\xE3', '\x18', '\xC0'};
+  frame.resize(72, '\0');
+  std::ofstream file(path, std::ios::binary);
+  for (int i = 0; i < static_cast<int>(seconds / 0.072); ++i) file << frame;
+}
+
+// An effect is decoded whole before it plays, so one that lasts far longer than any effect is refused
+// from its length before it is decoded; music is streamed, and may last longer. Each refusal is one
+// warning naming the file and the limit.
+TEST_F(SdlAudioTest, SoundsLongerThanTheirKindNeedsAreRefused) {
+  writeSilentMp3(folder_ / "long.mp3", 90);
+  writeSilentMp3(folder_ / "hours.mp3", 3 * 3600);
+  engine::AudioPlayer player(engine::makeSdlAudioBackend());
+  engine::takeWarnings();
+  player.playMusic("long.mp3", false);
+  EXPECT_TRUE(player.backend().isMusicPlaying());
+  EXPECT_TRUE(engine::takeWarnings().empty());
+  player.playEffect("long.mp3");
+  player.playMusic("hours.mp3", false);
+  EXPECT_FALSE(player.backend().isMusicPlaying());
+  EXPECT_EQ(engine::takeWarnings(),
+            (std::vector<std::string>{
+                "cannot play sound 'long.mp3': it lasts 90 s, longer than the 60 s an effect may",
+                "cannot play music 'hours.mp3': it lasts 10800 s, longer than the 600 s music may"}));
+}
+
 // The generated sounds are MP3; SDL2_mixer must decode them as effects and as music.
 TEST_F(SdlAudioTest, GeneratedMp3FilesPlay) {
   const fs::path resources = PLUMVALE_RESOURCES;

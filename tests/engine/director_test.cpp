@@ -260,6 +260,10 @@ TEST_F(DirectorLoopTest, ScreenshotShowsTheSceneUprightInPixels) {
   ASSERT_EQ(shot->height(), 768);
   EXPECT_EQ(shot->pixelAt(10, 760), (Color4B{255, 255, 255, 255}));
   EXPECT_EQ(shot->pixelAt(10, 10), (Color4B{0, 0, 0, 255}));
+  // A window-sized picture and its render target go as soon as their holder lets go, not at the end of a
+  // frame: automation may take hundreds of shots between two frames.
+  EXPECT_EQ(shot->referenceCount(), 1u);
+  EXPECT_FALSE(ReleasePool::instance().contains(shot.get()));
 }
 
 TEST_F(DirectorLoopTest, StatisticsShowOnlyWhenSwitchedOn) {

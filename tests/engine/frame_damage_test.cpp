@@ -126,6 +126,48 @@ TEST_F(FrameDamageTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_EQ(static_cast<double>(renderer.drawnPixelCount() - before), windowPixels);
 }
 
+// The shared window, counting the frames it is asked to show.
+class CountingView final : public View {
+ public:
+  explicit CountingView(Window& window) : window_(window) {}
+  Size sizeInPoints() const override { return window_.sizeInPoints(); }
+  Size sizeInPixels() const override { return window_.sizeInPixels(); }
+  unsigned framebuffer() const override { return window_.framebuffer(); }
+  bool keepsFrameContent() const override { return window_.keepsFrameContent(); }
+  void present(const std::optional<std::vector<Rect>>& drawn) override {
+    ++presented;
+    window_.present(drawn);
+  }
+  int presented = 0;
+
+ private:
+  Window& window_;
+};
+
+TEST_F(FrameDamageTest, OnlyAFrameThatChangedIsShown) {
+  CountingView view(ensureGlContext());
+  Director::instance().setView(&view);
+  runFrames(2);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    int shown;
+  } steps[] = {
+      {"nothing changes", [] {}, 0},
+      {"a picture moves", [this] { sun_->setPosition(320, 420); }, 1},
+      {"a picture fades", [this] { cloud_->setOpacity(40); }, 1},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    view.presented = 0;
+    runFrames(1);
+    EXPECT_EQ(view.presented, step.shown) << step.name;
+    runFrames(2);
+    EXPECT_EQ(view.presented, step.shown) << step.name << ", then nothing more";
+  }
+  ensureGlContext();
+}
+
 // 64 × 64 texels: a rim of 8 in `rim`, the middle in `middle`.
 Texture* framedTexture(Color4B rim, Color4B middle) {
   std::vector<uint8_t> pixels;

@@ -87,6 +87,34 @@ TEST_F(ImageTest, MissingOrBrokenPictureWarnsOnceAndDrawsNothing) {
   EXPECT_TRUE(takeWarnings().empty());
 }
 
+// The largest pictures the game draws are its dense backgrounds, 3640 pixels wide. A picture beyond the
+// limit is refused from its header, before any memory is given to its pixels, and a file far larger than
+// any picture before it is read; one warning names the file and the limit.
+TEST_F(ImageTest, PicturesBeyondTheLimitsAreRefusedBeforeDecoding) {
+  const std::vector<uint8_t> white(4097 * 4, 255);
+  ASSERT_TRUE(stbi_write_png((folder_ / "widest.png").c_str(), 4096, 1, 4, white.data(), 0));
+  ASSERT_TRUE(stbi_write_png((folder_ / "wide.png").c_str(), 4097, 1, 4, white.data(), 0));
+  ASSERT_TRUE(stbi_write_jpg((folder_ / "tall.jpg").c_str(), 1, 4097, 4, white.data(), 90));
+  std::ofstream(folder_ / "huge.png") << "\x89PNG\r\n\x1A\n";
+  std::filesystem::resize_file(folder_ / "huge.png", kMaxPictureFileBytes + 1);
+  EXPECT_NE(Sprite::create("widest.png")->texture(), nullptr);
+  EXPECT_TRUE(takeWarnings().empty());
+  struct Case {
+    const char* file;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"wide.png", "it is 4097x1 pixels, more than 4096 a side"},
+      {"tall.jpg", "it is 1x4097 pixels, more than 4096 a side"},
+      {"huge.png", "it is larger than " + std::to_string(kMaxPictureFileBytes) + " bytes"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sprite::create(c.file)->texture(), nullptr) << c.file;
+    EXPECT_EQ(takeWarnings(),
+              std::vector<std::string>{"cannot load image '" + std::string(c.file) + "': " + c.fault});
+  }
+}
+
 TEST_F(ImageTest, JpegDecodesOpaque) {
   std::vector<uint8_t> rgb;
   for (int i = 0; i < 64; ++i) rgb.insert(rgb.end(), {250, 128, 20});

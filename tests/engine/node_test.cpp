@@ -17,7 +17,7 @@ class FakeView final : public View {
   FakeView(Size points, float scale) : points_(points), scale_(scale) {}
   Size sizeInPoints() const override { return points_; }
   Size sizeInPixels() const override { return {points_.width * scale_, points_.height * scale_}; }
-  void present() override {}
+  void present(const std::optional<std::vector<Rect>>&) override {}
 
  private:
   Size points_;

@@ -91,6 +91,8 @@ TEST_F(RenderTest, SpritesOnOneTextureShareADrawCall) {
   uniform2->programState()->setUniformInt("u_unused", 1);
   scene->addChild(uniform1);
   scene->addChild(uniform2);
+  // Drawn whole, as a first frame is: a frame drawn only where it changed adds passes of its own.
+  renderer.forgetLastFrame();
   before = renderer.drawCallCount();
   Director::instance().drawFrame(1.0 / 60);
   EXPECT_EQ(renderer.drawCallCount() - before, 4u);
@@ -121,6 +123,8 @@ TEST_F(RenderTest, QuadsHiddenByALaterOpaqueQuadOverTheViewportAreLeftOut) {
     scene->addChild(solidSprite(kRed, {40, 40}, {300, 100}));
     Director::instance().drawFrame(1.0 / 60);
     Renderer& renderer = Renderer::instance();
+    // Drawn whole, as a first frame is.
+    renderer.forgetLastFrame();
     const uint64_t before = renderer.drawCallCount();
     RefPtr<Image> shot(drawFrameAndShoot());
     EXPECT_EQ(renderer.drawCallCount() - before, c.drawCalls) << c.cover;

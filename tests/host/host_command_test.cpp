@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/answer.h"
 #include "host/command.h"
@@ -103,6 +107,9 @@ TEST(HostCommand, MalformedLinesAreRefusedWithAReason) {
       {"tap 1 2 x", "finger 0 to 9"},
       {"cancel 1 inf", "window point"},
       {"tap 1 nan", "tap wants"},
+      {"down -3.4e38 300", "window point"},
+      {"tap 1 1000001", "tap wants"},
+      {"move 1e39 0", "window point"},
       {"key", "key wants"},
       {"key f13", "unknown key 'f13'"},
       {"key back now", "key wants"},
@@ -119,6 +126,41 @@ TEST(HostCommand, MalformedLinesAreRefusedWithAReason) {
     EXPECT_NE(parsed.error.find(c.errorPart), std::string::npos)
         << c.line << ": got '" << parsed.error << "'";
   }
+}
+
+// An error quotes a few dozen characters of what it refuses, however long the word.
+TEST(HostCommand, ErrorsQuoteLongWordsShort) {
+  const std::string word(100000, 'w');
+  for (const std::string& line : {word, "key " + word}) {
+    const std::string error = parseCommand(line).error;
+    EXPECT_LT(error.size(), 80u) << error;
+    EXPECT_TRUE(error.ends_with("www...'")) << error;
+  }
+}
+
+// Lines of any length come one by one; one longer than the limit is told once, and the next line follows.
+TEST(HostCommand, CommandLinesAreBoundedInLength) {
+  using Read = host::CommandLines::Read;
+  const std::string longest(host::kMaxCommandLineBytes, 's');
+  const std::string tooLong(host::kMaxCommandLineBytes + 1, 'x');
+  std::istringstream in("step 1\n" + longest + "\n" + tooLong + "\n\nquit\n" + tooLong + tooLong);
+  host::CommandLines lines(in);
+  const std::vector<std::pair<Read, std::string>> expected = {
+      {Read::Line, "step 1"},
+      {Read::Line, longest},
+      {Read::TooLong, std::string(host::kMaxCommandLineBytes, 'x')},
+      {Read::Line, ""},
+      {Read::Line, "quit"},
+      {Read::TooLong, std::string(host::kMaxCommandLineBytes, 'x')},
+      {Read::End, ""},
+  };
+  for (const auto& [read, text] : expected) {
+    std::string line;
+    EXPECT_EQ(lines.next(line), read) << text.substr(0, 10);
+    EXPECT_EQ(line, text);
+  }
+  EXPECT_EQ(host::tooLongError(tooLong),
+            "a command line is longer than 65536 bytes: '" + std::string(40, 'x') + "...'");
 }
 
 TEST(HostJson, AnswersAreOneLineObjects) {

@@ -27,7 +27,7 @@ TEST(HostOptions, NoArgumentsGiveAResizableWindowOfDefaultSize) {
 TEST(HostOptions, EveryFlagSetsItsOption) {
   const auto result =
       parseOptions({"--headless", "--size", "800x600", "--content-scale=2", "--fullscreen", "--resources",
-                    "/r", "--data-dir=/d", "--seed", "42", "--clock", "9223372036854775807", "--fast"});
+                    "/r", "--data-dir=/d", "--seed", "42", "--clock", "6000000000000000000", "--fast"});
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -38,7 +38,7 @@ TEST(HostOptions, EveryFlagSetsItsOption) {
   EXPECT_EQ(o.resources, "/r");
   EXPECT_EQ(o.dataDir, "/d");
   EXPECT_EQ(o.seed, 42u);
-  EXPECT_EQ(o.clock, 9223372036854775807);
+  EXPECT_EQ(o.clock, 6000000000000000000);
   EXPECT_TRUE(o.fast);
 }
 
@@ -78,6 +78,13 @@ const BadCommandLine kBadCommandLines[] = {
     {{"--seed", "-1"}, "--seed wants a whole number"},
     {{"--seed", "12ab"}, "--seed wants"},
     {{"--clock", "9223372036854775808"}, "--clock wants"},
+    {{"--clock", "9223372036854775807"}, "--clock wants a whole number from 0 to"},
+    {{"--seed", "18446744073709551615"}, "--seed wants a whole number from 0 to"},
+    {{"--content-scale", "0.0005"}, "--content-scale wants a number from 0.1 to 8"},
+    {{"--content-scale", "1e-45"}, "--content-scale wants"},
+    {{"--size", "16384x16384", "--content-scale", "8"}, "the window would be 131072x131072 pixels"},
+    {{"--size", "8193x600"}, "the window would be 8193x600 pixels"},
+    {{"--size", "1x1", "--content-scale", "0.1"}, "the window would be 0x0 pixels"},
     {{"--clock", "-5"}, "--clock wants"},
     {{"--data-dir="}, "--data-dir wants a path"},
     {{"--headless=yes"}, "--headless takes no value"},

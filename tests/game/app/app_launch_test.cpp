@@ -27,7 +27,7 @@ class StandInView final : public engine::View {
   ~StandInView() override { *destroyed_ = true; }
   engine::Size sizeInPoints() const override { return {1024, 768}; }
   engine::Size sizeInPixels() const override { return {1024, 768}; }
-  void present() override {}
+  void present(const std::optional<std::vector<engine::Rect>>&) override {}
 
  private:
   bool* destroyed_;

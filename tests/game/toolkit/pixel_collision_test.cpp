@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "engine/render/gl_program.h"
@@ -57,6 +59,13 @@ TEST_F(PixelCollisionTest, APointHitsWhereTheSpriteDrawsRed) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(hits(column(i)), kHits[i]) << "column " << i;
   EXPECT_FALSE(hits(kSegmentAt + Vec2{0, 11})) << "above the picture";
   EXPECT_FALSE(hits({-100, 300})) << "outside the window";
+  // A far touch through a scaled window comes to no number at all, or to none a pixel index can hold.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const Vec2 far : {Vec2{kNaN, 300}, Vec2{300, kNaN}, Vec2{-kInfinity, 300}, Vec2{300, kInfinity},
+                         Vec2{-3.4e38f, 300}, Vec2{3.4e38f, 3.4e38f}})
+    EXPECT_FALSE(hits(far)) << far.x << " " << far.y;
+  EXPECT_EQ(engine::takeWarnings(), std::vector<std::string>{});
 }
 
 TEST_F(PixelCollisionTest, CoveringSpritesDoNotMatter) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "progress/family.h"
 #include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "tracing/coach_rules.h"
@@ -241,6 +242,44 @@ TEST_F(Coach, TheHelpGoesTheMomentTheChildCoversASegment) {
   const engine::Vec2 last = scene->demonstration().path(2)->points().back();
   EXPECT_NEAR(scene->demonstration().hand()->position().x, last.x, 1);
   EXPECT_NEAR(scene->demonstration().hand()->position().y, last.y, 1);
+}
+
+// The progress store hears of the item's misses and of the stroke drawn for the child.
+TEST_F(Coach, TheMissesAndTheHelpGoToTheProgressStore) {
+  const auto recorded = [] {
+    const auto& items = progress::Family::instance().current().progress.items;
+    const auto found = items.find("capital:A");
+    return found == items.end() ? progress::ItemProgress{} : found->second;
+  };
+  const progress::ItemProgress before = recorded();
+  TracingLayer* scene = startItem(Kind::Capital, 1);
+  ASSERT_NE(scene, nullptr);
+  for (int misses = 0; misses < 6; ++misses) perform(Script::Tap, *scene);
+  runTo(engine::Director::instance().gameTime() + kDemoDuration + 1);
+  ASSERT_EQ(scene->nextSegment(), 11);
+  drag(along({Kind::Capital, 1}, 2, 0, 1));
+  drag(along({Kind::Capital, 1}, 3, 0, 1));
+  ASSERT_TRUE(scene->isFinished());
+  runTo(engine::Director::instance().gameTime() + 1.1);
+  EXPECT_EQ(recorded().traced, before.traced + 1);
+  EXPECT_EQ(recorded().misses, before.misses + 6);
+  EXPECT_EQ(recorded().helps, before.helps + 1);
+}
+
+// The prompt of the fifth miss is spoken only if the fourth's was 4 s before.
+TEST_F(Coach, APromptComesAtMostOnceInFourSeconds) {
+  for (const double pause : {3.5, 4.5}) {
+    SCOPED_TRACE(pause);
+    engine::EventLog::instance().clear();
+    TracingLayer* scene = startItem(Kind::Capital, 1);
+    ASSERT_NE(scene, nullptr);
+    for (int misses = 0; misses < 4; ++misses) perform(Script::Tap, *scene);
+    runTo(engine::Director::instance().gameTime() + pause);
+    perform(Script::Tap, *scene);
+    const auto sounds = soundsPlayed();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string(promptClip(TouchReason::TooShort))),
+              pause >= kPromptSpacing ? 2 : 1);
+  }
 }
 
 TEST_F(Coach, TheFirstHelpShowsTheStrokeAtHalfSpeed) {

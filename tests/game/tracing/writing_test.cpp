@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "progress/family.h"
 #include "tests/game/tracing/tracing_driver.h"
 #include "tests/support/gl_context.h"
 #include "tracing/letter_tracing.h"
@@ -26,6 +27,13 @@ class Setting {
 };
 
 using WritingFromMemory = engine::test::DirectorTest;
+
+// The writings the progress store holds for an item.
+int writingsOf(const std::string& item) {
+  const auto& items = progress::Family::instance().current().progress.items;
+  const auto found = items.find(item);
+  return found == items.end() ? 0 : found->second.writings;
+}
 
 void traceWhole(Kind kind, int item) {
   for (int s = 1; s <= strokeCount(kind, item); ++s) drag(strokeTouches(kind, item, s, 3));
@@ -104,9 +112,12 @@ TEST_F(WritingFromMemory, APoorWritingBringsTheSameItemBackToTraceWithHelpAndNoW
   runUntil(now() + kPauseAfterAllStrokes + 0.05);
   ASSERT_TRUE(l->writing().result().has_value());
   EXPECT_LT(l->writing().result()->stars, kPassStars);
+  // The writing is kept for the grown-ups, once its answer has had its time.
+  const int writings = writingsOf("capital:L");
   const auto sounds = soundsPlayed();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "writing_again.mp3"), sounds.end());
   runUntil(now() + kStarsSeconds + 1.2);
+  EXPECT_EQ(writingsOf("capital:L"), writings + 1);
   TracingLayer* again = runningLayer<TracingLayer>();
   ASSERT_NE(again, nullptr);
   ASSERT_NE(again, l);
@@ -152,6 +163,18 @@ TEST_F(WritingFromMemory, AnUnfinishedWritingIsScoredAfterALongerPause) {
   runUntil(now() + kPauseAfterAllStrokes + 0.05);
   EXPECT_FALSE(l->writing().result().has_value()) << "one stroke of two: the child may go on";
   runUntil(now() + kPauseBeforeAllStrokes);
+  ASSERT_TRUE(l->writing().result().has_value());
+  EXPECT_EQ(l->writing().result()->stars, 1);
+}
+
+TEST_F(WritingFromMemory, AChildWhoDoesNotWriteIsAnsweredInTime) {
+  const Setting on(writeFromMemory);
+  TracingLayer* l = startItem(Kind::Capital, 12);
+  ASSERT_NE(l, nullptr);
+  traceWhole(Kind::Capital, 12);
+  runUntil(now() + letterFinishEnd(12) + kModelSeconds + 0.5);
+  ASSERT_EQ(l->writing().phase(), WritingStage::Phase::Writing);
+  runUntil(now() + kWaitForWriting);
   ASSERT_TRUE(l->writing().result().has_value());
   EXPECT_EQ(l->writing().result()->stars, 1);
 }
