@@ -2,6 +2,8 @@
 // scene shown at the size it was made for when the window changes under it, and touches that follow it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,55 @@ TEST_F(PresentationTest, AMarkedBackdropGoesOnDimmedIntoTheMargin) {
       EXPECT_NEAR(margin.b, 50, 2);
     }
   }
+}
+
+// The shared window, keeping what each frame asked it to show.
+class ShownRegionsView final : public View {
+ public:
+  explicit ShownRegionsView(Window& window) : window_(window) {}
+  Size sizeInPoints() const override { return window_.sizeInPoints(); }
+  Size sizeInPixels() const override { return window_.sizeInPixels(); }
+  unsigned framebuffer() const override { return window_.framebuffer(); }
+  bool keepsFrameContent() const override { return window_.keepsFrameContent(); }
+  void present(const std::optional<std::vector<Rect>>& drawn) override {
+    shown.push_back(drawn);
+    window_.present(drawn);
+  }
+  // Whether a frame presented since the last clear showed the pixel (GL origin).
+  bool showedPixel(Vec2 pixel) const {
+    return std::any_of(shown.begin(), shown.end(), [pixel](const std::optional<std::vector<Rect>>& drawn) {
+      return !drawn || std::any_of(drawn->begin(), drawn->end(),
+                                   [pixel](const Rect& rect) { return rect.containsPoint(pixel); });
+    });
+  }
+  std::vector<std::optional<std::vector<Rect>>> shown;
+
+ private:
+  Window& window_;
+};
+
+// In a tall window the stage is too small a share of it for a fade's veil to redraw the frame whole: the
+// margin, darkened with the stage, must be among what each frame shows, or a window that copies only the
+// drawn rectangles to the screen keeps it bright.
+TEST_F(PresentationTest, AMarginPaintedAgainIsAmongWhatTheFrameShows) {
+  Director& director = Director::instance();
+  Presentation presentation = kFourThirdsToUltrawide;
+  presentation.marginBackdrop = true;
+  director.setPresentation(presentation);
+  ShownRegionsView view(ensureGlContext(768, 1024));
+  director.setView(&view);
+  director.runWithScene(backdropScene({40, 200, 100, 255}, true));
+  runFrames(2);
+  view.shown.clear();
+  director.replaceScene(backdropScene({200, 60, 40, 255}, true), 1.0f);
+  runFrames(10);
+  ASSERT_FALSE(view.shown.empty());
+  ASSERT_TRUE(view.shown.back().has_value()) << "the veil alone redraws a part of the window";
+  const Rect area = director.drawingArea();
+  EXPECT_TRUE(view.showedPixel({area.midX(), area.midY()}));
+  EXPECT_TRUE(view.showedPixel({10, 10})) << "under the stage";
+  EXPECT_TRUE(view.showedPixel({10, 1014})) << "above the stage";
+  ensureGlContext();
 }
 
 TEST_F(PresentationTest, AResizedWindowShowsTheSceneAtItsOwnSizeUntilTheNextSceneIsMade) {
