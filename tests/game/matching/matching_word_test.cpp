@@ -58,7 +58,7 @@ class MatchingWordTest : public ShellTest {
   }
 };
 
-TEST_F(MatchingWordTest, WordsWiderThanTheBoardShrinkToItsWidthAndTheOthersKeepTheirSize) {
+TEST_F(MatchingWordTest, WordsWiderThanTheBoardsFaceShrinkInsideItsFrameAndTheOthersKeepTheirSize) {
   // With three words all three are dealt.
   useWords("vegetable", {"CAULIFLOWER", "YAM", "STRAWBERRY"});
   MatchingWord* view = startBoard();
@@ -74,7 +74,8 @@ TEST_F(MatchingWordTest, WordsWiderThanTheBoardShrinkToItsWidthAndTheOthersKeepT
     EXPECT_EQ(label->color(), (engine::Color3B{255, 94, 8}));
     EXPECT_EQ(label->position(), (engine::Vec2{150, 112})) << "at the board's centre";
     SCOPED_TRACE(label->text());
-    const float room = board->contentSize().width - 10;
+    // Inside the board's 12-pixel frame, with as much again clear at each end.
+    const float room = board->contentSize().width - 48;
     if (label->contentSize().width > room) {
       ++shrunk;
       EXPECT_FLOAT_EQ(label->boundingBox().size.width, room);
