@@ -38,9 +38,10 @@ constexpr int kStatusNoCanvas = 1;
 constexpr const char* kResourceFolder = "/resources";
 constexpr const char* kStoreFolder = "/store";
 
-// As on the desktop: screens are laid out from 4:3 to 21:9, any other shape shows a calm plum margin.
+// As on the desktop: screens are laid out from 4:3 to 21:9; in any other shape the screen's background goes
+// on, blurred and dimmed, in the margin (a calm plum round a screen without one).
 constexpr engine::Presentation kPresentation{
-    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}};
+    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}, .marginBackdrop = true};
 
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFastFrameSeconds = 1.0 / 60;

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "engine/base/log.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/sub_buffer_present.h"
@@ -16,6 +20,21 @@
 #include "engine/render/render_types.h"
 
 namespace engine {
+namespace {
+
+#if defined(__EMSCRIPTEN__)
+// The canvas's context is made by the runtime's EGL with the attributes it holds: asked to preserve its
+// drawing buffer, the canvas keeps what the last frames copied into it instead of starting each frame
+// empty, so a frame need only copy the rectangles it drew. (The browser shows the canvas again only after a
+// frame that drew into it.)
+// clang-format off
+EM_JS(void, preserveCanvasBetweenFrames, (), {
+  EGL.contextAttributes.preserveDrawingBuffer = true;
+});
+// clang-format on
+#endif
+
+}  // namespace
 
 struct Window::State {
   SDL_Window* window = nullptr;
@@ -29,10 +48,12 @@ struct Window::State {
   // Headless: the window's size; the frame is drawn into a buffer of pointSize × contentScale pixels.
   Size pointSize;
   KeptFrame frame;
-  // A real window that sends only what changed to the screen, and whether its back buffer holds the frame
-  // shown last (it is never swapped, except by a benchmark's floor).
-  std::unique_ptr<SubBufferPresenter> subBuffer;
+  // A real window whose back buffer keeps its pixels from one frame to the next (never swapped, except by a
+  // benchmark's floor), whether it holds the frame shown last, and what sends parts of it to the screen
+  // (none on a page: the browser shows the whole canvas itself).
+  bool keepsBackBuffer = false;
   bool backBufferHolds = false;
+  std::unique_ptr<SubBufferPresenter> subBuffer;
   FingerIds fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -48,12 +69,12 @@ struct Window::State {
     if (contentScale <= 0 || pixelWidth == 0) return 1;
     return static_cast<float>(width) / (pixelWidth / contentScale);
   }
-  // A real window shows what it keeps: the rectangles a frame drew, copied into the back buffer and sent to
-  // the screen, or the whole kept frame copied and the buffers swapped.
+  // A real window shows what it keeps: the rectangles a frame drew, copied into a back buffer that keeps
+  // its pixels (and sent to the screen), or the whole kept frame copied and the buffers swapped.
   void show(const std::optional<std::vector<Rect>>& drawn) {
     const Size pixels = frame.pixels();
     const std::vector<Rect> whole{{0, 0, pixels.width, pixels.height}};
-    if (!subBuffer) {
+    if (!keepsBackBuffer) {
       frame.copyToWindow(whole);
       SDL_GL_SwapWindow(window);
       frame.markShown();
@@ -61,9 +82,11 @@ struct Window::State {
     }
     const std::vector<Rect>& changed = drawn && backBufferHolds ? *drawn : whole;
     frame.copyToWindow(changed);
-    // The screen takes the back buffer as it stands: the rasteriser must have finished the copy.
-    glFinish();
-    for (const Rect& rect : changed) subBuffer->show(rect);
+    if (subBuffer) {
+      // The screen takes the back buffer as it stands: the rasteriser must have finished the copy.
+      glFinish();
+      for (const Rect& rect : changed) subBuffer->show(rect);
+    }
     backBufferHolds = true;
     frame.markShown();
   }
@@ -77,8 +100,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
   // whose frames are finished one by one as the offscreen driver's are.
   const bool finishFrames = options.headless;
   options.headless = false;
+  preserveCanvasBetweenFrames();
+  const bool canvasKeepsPixels = true;
 #else
   const bool finishFrames = false;
+  const bool canvasKeepsPixels = false;
 #endif
   if (options.headless) {
     // Only when the host has not chosen already: it may want another driver for a test.
@@ -134,6 +160,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
   if (!options.headless) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     state->subBuffer = SubBufferPresenter::forWindow(state->window);
+    state->keepsBackBuffer = canvasKeepsPixels || state->subBuffer;
   }
   if (options.headless && !state->frame.fit(state->headlessPixels())) {
     SDL_GL_DeleteContext(state->context);

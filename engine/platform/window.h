@@ -4,7 +4,8 @@
 // size, so that each frame draws again only what changed; a real window shows it by copying it whole into
 // its back buffer and swapping, and shows it again when the system has lost what the window showed (it was
 // uncovered). Where the driver can send part of the back buffer to the screen (sub_buffer_present.h), the
-// back buffer is never swapped: only the rectangles a frame drew are copied into it and sent. (Frames are
+// back buffer is never swapped: only the rectangles a frame drew are copied into it and sent. A page's
+// canvas is made to preserve its drawing buffer, and takes only those rectangles too. (Frames are
 // not drawn straight into the back buffer: the window system's buffers are stored upside down, and the
 // rasteriser's rounding on the edges of pictures would then differ from the headless window's.)
 // Headless mode (the host's --headless, every test) uses SDL's offscreen video driver: the same GLES 2 code

@@ -23,7 +23,11 @@ constexpr float kPopInStepSeconds = 0.1f;
 constexpr float kPopInOvershoot = 1.2f;
 constexpr float kPopInSettleSeconds = 0.3f;
 
-constexpr int kLineZOrder = 10;
+// The line runs under the boards, so that it joins their edges and never hides a letter or a picture on
+// them, while dragged or joined; the burst of a join shows over the partner's board.
+constexpr int kLineZOrder = 1;
+constexpr int kBoardZOrder = 2;
+constexpr int kBurstZOrder = 3;
 constexpr float kFinishDelay = 1.0f;
 
 void aim(engine::Sprite* line, engine::Vec2 start, engine::Vec2 target) {
@@ -52,7 +56,8 @@ void MatchingBoard::placeBoards(int slot) {
   const float overshootSeconds = kPopInStepSeconds * static_cast<float>(slot);
   for (auto* boards : {&leftBoards_, &rightBoards_}) {
     const float x = boards == &leftBoards_ ? kLeftX : kRightX;
-    engine::Sprite* board = createSprite(this, asset::kMBord, layoutPoint(x, kSlotY[i]), kOpenTag, 0);
+    engine::Sprite* board =
+        createSprite(this, asset::kMBord, layoutPoint(x, kSlotY[i]), kOpenTag, kBoardZOrder);
     board->setScale(0);
     board->runAction(
         engine::Sequence::create({engine::DelayTime::create(kPopInDelay),
@@ -117,7 +122,7 @@ void MatchingBoard::connect(int slot) {
   lines_.pop_back();
   dropLines();
   ++matchedCount_;
-  AddParticle(this, asset::kConnectPartical, partner->position(), false, true, 0);
+  AddParticle(this, asset::kConnectPartical, partner->position(), false, true, kBurstZOrder);
   TapSound();
   if (matchedCount_ == matching::kSlots)
     scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");

@@ -2,7 +2,8 @@
 // in a right column, and the line a child draws with a finger from a left item to its partner.
 //
 // A line starts on an open left board, follows the finger, and snaps to the partner as soon as the finger
-// enters the partner's board; released anywhere else it goes. A connected left board is closed (tag 10).
+// enters the partner's board; released anywhere else it goes. It is drawn under the boards, from edge to
+// edge, so that the letters and pictures stay whole. A connected left board is closed (tag 10).
 // The third connection ends the game 1.0 s later on the level-complete panel (tag 6000), under which the
 // board takes no touches; the back button and the back key lead to the frame's parent route.
 //

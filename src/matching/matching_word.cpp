@@ -8,8 +8,10 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/asset_files.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ constexpr FrameTable kTable{
 
 constexpr float kWordSize = 50;
 constexpr engine::Color3B kWordColour{255, 94, 8};
-// A word keeps this much of the board's width clear at its two ends together.
-constexpr float kWordMargin = 10;
+// A word stays inside the board's frame with this margin at each end, made smaller when it is too long.
+constexpr float kBoardFrame = 12;
+constexpr float kWordMargin = 12;
 
 // The picture's room on its board, in the board's pixels.
 constexpr float kPictureMaxWidth = 265;
@@ -54,10 +57,16 @@ void MatchingWord::placeLeftPiece(int slot) {
   const std::string& word = spellingList[static_cast<size_t>(leftItems()[i])];
   engine::Label* label =
       createLabel(board, word, asset::kAachenb, centre.x, centre.y, kWordSize, kWordColour, 0);
-  const float room = board->contentSize().width - kWordMargin;
+  const float room = board->contentSize().width - 2 * (kBoardFrame + kWordMargin);
   const float width = label->contentSize().width;
   if (width > room) label->setScale(room / width);
   leftLabels_[i] = label;
+}
+
+// A pair joined says its word.
+void MatchingWord::sayPartner(int item) {
+  if (item >= 0 && item < static_cast<int>(spellingList.size()))
+    PlaySfx(spokenWordFile(spellingList[static_cast<size_t>(item)]));
 }
 
 void MatchingWord::placeRightPiece(int slot) {

@@ -35,11 +35,20 @@ int gapCount(size_t length) {
   return kGapsOtherwise;
 }
 
+float tileScale(float panelWidth, size_t length) {
+  if (length == 0) return 1;
+  const float row = static_cast<float>(length - 1) * kTileSpacing + kTileSide;
+  const float room = panelWidth - 2 * (kPanelFrame + kRowMargin);
+  // A panel with no room inside its frame is left to show the row as it is.
+  return row > room && room > 0 ? room / row : 1;
+}
+
 int firstTileX(float panelWidth, size_t length) {
-  const float half = static_cast<float>(length / 2) * kTileSpacing;
+  const float spacing = kTileSpacing * tileScale(panelWidth, length);
   // An even row has no middle tile: it starts half a spacing further right.
-  const float x = length % 2 == 1 ? panelWidth * 0.5f - half
-                                  : panelWidth * 0.5f - (half - kTileSpacing) - kTileSpacing / 2;
+  const float half = static_cast<float>(length / 2) * spacing;
+  const float x =
+      length % 2 == 1 ? panelWidth * 0.5f - half : panelWidth * 0.5f - (half - spacing) - spacing / 2;
   return static_cast<int>(x);
 }
 
@@ -88,6 +97,14 @@ std::optional<size_t> fillLeftmostGap(std::string& answer, char letter) {
   if (position == std::string::npos) return std::nullopt;
   answer[position] = letter;
   return position;
+}
+
+std::vector<size_t> wrongLetters(std::string_view answer, std::string_view word) {
+  std::vector<size_t> wrong;
+  if (answer.find(kEmptyTile) != std::string_view::npos) return wrong;
+  for (size_t i = 0; i < answer.size(); ++i)
+    if (i >= word.size() || answer[i] != word[i]) wrong.push_back(i);
+  return wrong;
 }
 
 }  // namespace spelling

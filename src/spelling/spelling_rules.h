@@ -1,5 +1,6 @@
 // The rules of the spelling test that need no screen: how many letters a word hides and which, where the
-// row of tiles starts, the seven letters offered, and the leftmost empty tile that a chosen letter fills.
+// row of tiles starts and how large its tiles are, the seven letters offered, the leftmost empty tile that a
+// chosen letter fills, and which letters of a full answer are wrong.
 //
 // An answer is as long as its word; an empty tile holds kEmptyTile.
 //   const std::vector<bool> gaps = spelling::pickGaps(word.size());
@@ -22,8 +23,12 @@ namespace spelling {
 
 inline constexpr size_t kChoiceCount = 7;
 inline constexpr char kEmptyTile = ' ';
-// The distance between two tiles on the letter panel, in the panel's pixels.
+// The distance between two tiles on the letter panel, and a tile's side, in the panel's pixels.
 inline constexpr float kTileSpacing = 91;
+inline constexpr float kTileSide = 86;
+// The panel's frame, and the margin a row of tiles keeps inside it at each end.
+inline constexpr float kPanelFrame = 15;
+inline constexpr float kRowMargin = 8;
 // The room for the picture on its board.
 inline constexpr engine::Size kPictureRoom{450, 300};
 
@@ -33,6 +38,9 @@ std::optional<size_t> wordIndexAt(std::span<const int32_t> order, size_t wordCou
 
 // How many letters a word of `length` letters hides.
 int gapCount(size_t length);
+// The scale of the tiles of a word of `length` letters: 1, or less when the row would not fit inside the
+// frame of a panel `panelWidth` wide with its margins; the spacing shrinks alike.
+float tileScale(float panelWidth, size_t length);
 // The panel x of the first of `length` tiles, so that the row is centred on a panel `panelWidth` wide.
 int firstTileX(float panelWidth, size_t length);
 
@@ -53,5 +61,7 @@ std::string choiceLetters(std::string_view hidden);
 
 // Writes the letter into the leftmost empty tile and returns its position; none when the answer is full.
 std::optional<size_t> fillLeftmostGap(std::string& answer, char letter);
+// The positions where a full answer differs from the word; none while a tile is still empty.
+std::vector<size_t> wrongLetters(std::string_view answer, std::string_view word);
 
 }  // namespace spelling

@@ -11,6 +11,7 @@
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/level_complite.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ constexpr float kRippleStep = 0.1f;
 constexpr float kRippleScale = 1.2f;
 constexpr float kRippleSeconds = 0.2f;
 constexpr float kFinishDelay = 2.0f;
+
+// The wrong letters wiggle once, after the last letter's pulse has begun.
+constexpr float kWiggleDelay = 0.3f;
+constexpr float kWiggleDegrees = 12;
+constexpr float kWiggleStep = 0.08f;
 
 engine::Vec2 centreOf(const engine::Node& node) {
   const engine::Size size = node.contentSize();
@@ -105,10 +111,13 @@ void SpellingTest::placePicture(engine::Sprite* board, int pictureNumber) {
 void SpellingTest::placeTiles() {
   const engine::Size panel = panel_->contentSize();
   const int x0 = spelling::firstTileX(panel.width, word_.size());
+  tileScale_ = spelling::tileScale(panel.width, word_.size());
   for (size_t i = 0; i < word_.size(); ++i) {
-    const engine::Vec2 at{static_cast<float>(x0) + spelling::kTileSpacing * static_cast<float>(i),
-                          panel.height * 0.5f};
+    const engine::Vec2 at{
+        static_cast<float>(x0) + spelling::kTileSpacing * tileScale_ * static_cast<float>(i),
+        panel.height * 0.5f};
     engine::Sprite* tile = createSprite(panel_, kEmptyGap, at, 0, 0);
+    tile->setScale(tileScale_);
     if (answer_[i] != spelling::kEmptyTile) {
       tile->setTexture(kGivenTile);
       tile->setTag(kGivenTag);
@@ -152,23 +161,34 @@ bool SpellingTest::touchChoices(engine::Vec2 point) {
     const auto position = spelling::fillLeftmostGap(answer_, letter);
     if (!position) return false;
     fill(*position, letter);
+    wiggleWrongLetters();
   }
   return true;
 }
 
 void SpellingTest::fill(size_t position, char letter) {
   engine::Sprite* tile = tiles_[position];
-  ScaleInOutEffectOnceChild(tile);
+  ScaleInOutEffectOnceAt(tile, tileScale_);
   tile->setTexture(kFilledGap);
   tile->removeAllChildren();
   writeLetter(tile, letter);
+}
+
+void SpellingTest::wiggleWrongLetters() {
+  for (const size_t i : spelling::wrongLetters(answer_, word_))
+    tiles_[i]->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kWiggleDelay),
+        engine::RotateTo::create(kWiggleStep, kWiggleDegrees),
+        engine::RotateTo::create(2 * kWiggleStep, -kWiggleDegrees),
+        engine::RotateTo::create(kWiggleStep, 0),
+    }));
 }
 
 void SpellingTest::touchTiles(engine::Vec2 point) {
   for (size_t i = 0; i < tiles_.size(); ++i) {
     engine::Sprite* tile = tiles_[i];
     if (tile->tag() == kGivenTag || !isHit(*tile, *this, point)) continue;
-    ScaleInOutEffectOnceChild(tile);
+    ScaleInOutEffectOnceAt(tile, tileScale_);
     TapSound();
     answer_[i] = spelling::kEmptyTile;
     tile->removeAllChildren();
@@ -179,11 +199,13 @@ void SpellingTest::touchTiles(engine::Vec2 point) {
 void SpellingTest::checkCompletion() {
   if (word_.empty() || answer_ != word_) return;
   finished_ = true;
+  PlaySfx(spokenWordFile(word_));
   for (size_t j = 0; j < tiles_.size(); ++j) {
     tiles_[j]->setTexture(kGivenTile);
-    tiles_[j]->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kRippleStep * static_cast<float>(j)),
-         engine::ScaleTo::create(kRippleSeconds, kRippleScale), engine::ScaleTo::create(kRippleSeconds, 1)}));
+    tiles_[j]->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kRippleStep * static_cast<float>(j)),
+                                  engine::ScaleTo::create(kRippleSeconds, kRippleScale * tileScale_),
+                                  engine::ScaleTo::create(kRippleSeconds, tileScale_)}));
   }
   scheduleOnce([this](float) { GameDone(); }, kFinishDelay, "GameDone");
 }

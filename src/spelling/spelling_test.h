@@ -3,6 +3,8 @@
 //
 // The word is spellingList[spellingLevelList[whichNumber]]. A chosen letter always goes into the leftmost
 // empty tile; tapping a filled tile empties it again, so a wrong letter stays until the child clears it.
+// When the last gap is filled and the word is wrong, the wrong letters wiggle once, without a sound, to show
+// which tiles to tap away. A word too long for the panel has its row of tiles made smaller.
 // When the tiles spell the word the row ripples, every touch is ignored, and 2.0 s later the level-complete
 // panel (tag 5000) comes, whose next button opens the following word. The back key leaves at any time.
 // Without a word to spell (no lists, or whichNumber outside them) the screen shows no tiles and no choices.
@@ -51,6 +53,7 @@ class SpellingTest final : public ScreenFrame {
   // False when the touch hit a choice while every tile was full: the touch ends there.
   bool touchChoices(engine::Vec2 point);
   void fill(size_t position, char letter);
+  void wiggleWrongLetters();
   void touchTiles(engine::Vec2 point);
   void checkCompletion();
 
@@ -58,6 +61,7 @@ class SpellingTest final : public ScreenFrame {
   engine::Sprite* picture_ = nullptr;
   std::array<engine::Sprite*, spelling::kChoiceCount> choices_{};
   std::vector<engine::Sprite*> tiles_;
+  float tileScale_ = 1;
   std::string word_;
   std::string answer_;
   bool finished_ = false;

@@ -82,7 +82,11 @@ void ScaleInOutEffectOnce(engine::Node* node) {
 }
 
 void ScaleInOutEffectOnceChild(engine::Node* node) {
-  node->runAction(pulse(kPulseSeconds, kPulseScale, 1.0f));
+  ScaleInOutEffectOnceAt(node, 1.0f);
+}
+
+void ScaleInOutEffectOnceAt(engine::Node* node, float rest) {
+  node->runAction(pulse(kPulseSeconds, kPulseScale * rest, rest));
 }
 
 void ScaleInOutEffect(engine::Node* node) {

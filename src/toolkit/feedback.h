@@ -33,6 +33,8 @@ void PlayAppriciation(engine::Node* node);
 // inside an already scaled parent.
 void ScaleInOutEffectOnce(engine::Node* node);
 void ScaleInOutEffectOnceChild(engine::Node* node);
+// The Child pulse round a node whose resting scale is `rest`: to 1.1 × rest and back.
+void ScaleInOutEffectOnceAt(engine::Node* node, float rest);
 void ScaleInOutEffect(engine::Node* node);
 void ScaleInOutEffect(engine::Node* node, float delay);
 void TapEffect(engine::Node* node);

@@ -2,6 +2,7 @@
 #include "toolkit/polygon_node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/renderer.h"
@@ -27,6 +28,15 @@ engine::Quad quadOf(const engine::AffineTransform& transform, engine::Color4B co
 }
 
 }  // namespace
+
+std::vector<engine::Vec2> PolygonNode::circleCorners(engine::Vec2 centre, float radius, int sides) {
+  std::vector<engine::Vec2> corners;
+  for (int i = 0; i < sides; ++i) {
+    const float angle = 2 * 3.14159265f * i / sides;
+    corners.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  }
+  return corners;
+}
 
 void PolygonNode::drawPolygon(std::vector<engine::Vec2> corners, engine::Color4F fill, float borderWidth,
                               engine::Color4F border) {

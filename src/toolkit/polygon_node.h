@@ -24,6 +24,8 @@ class PolygonNode final : public engine::Node {
   // points wide in `border`.
   void drawPolygon(std::vector<engine::Vec2> corners, engine::Color4F fill, float borderWidth,
                    engine::Color4F border);
+  // The corners of a regular polygon of `sides` round `centre`: a circle as drawPolygon takes one.
+  static std::vector<engine::Vec2> circleCorners(engine::Vec2 centre, float radius, int sides);
   void clear() { polygons_.clear(); }
   const std::vector<Polygon>& polygons() const { return polygons_; }
 

@@ -36,6 +36,8 @@ void pulseIdly(engine::Sprite* sprite) {
 engine::Sprite* placeBackground(engine::Node* screen, const std::string& file, Fit fit) {
   auto* background = placeOnScreen(screen, file, kCanvasCentre);
   if (fit == Fit::Stretch) background->setScale(layoutX(1), layoutY(1));
+  // A window of another shape than the drawing area shows it on in the margin.
+  background->setMarginBackdrop(true);
   return background;
 }
 

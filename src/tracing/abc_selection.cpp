@@ -11,7 +11,7 @@
 
 namespace {
 
-// The back button overlaps tile A and lies above it.
+// Tile A keeps clear of the back button, which lies above the grid all the same.
 constexpr FrameTable kTable{.background = asset::kBgAlphabet,
                             .backZOrder = 1,
                             .parent = Route::AbcLevelScreen,

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The back button overlaps tile 1 and lies above it.
+// Tile 1 keeps clear of the back button, which lies above the grid all the same.
 constexpr FrameTable kTable{.background = asset::kBgNumberLevel,
                             .backZOrder = 1,
                             .parent = Route::NumberLevelScreen,

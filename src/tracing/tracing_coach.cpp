@@ -42,13 +42,7 @@ constexpr engine::Color4F kPointerColour{0.35f, 0.2f, 0.75f, 0.95f};
 constexpr engine::Color4F kNone{0, 0, 0, 0};
 
 std::vector<engine::Vec2> disc(engine::Vec2 centre, float radius) {
-  constexpr int kSides = 28;
-  std::vector<engine::Vec2> corners;
-  for (int i = 0; i < kSides; ++i) {
-    const float angle = 2 * 3.14159265f * i / kSides;
-    corners.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-  }
-  return corners;
+  return PolygonNode::circleCorners(centre, radius, 28);
 }
 
 engine::Vec2 normalOf(engine::Vec2 a, engine::Vec2 b) {

@@ -47,13 +47,7 @@ constexpr engine::Color4F kStarRim{0.7f, 0.4f, 0.05f, 1};
 constexpr engine::Color4F kNone{0, 0, 0, 0};
 
 std::vector<engine::Vec2> circle(engine::Vec2 centre, float radius) {
-  constexpr int kSides = 20;
-  std::vector<engine::Vec2> corners;
-  for (int i = 0; i < kSides; ++i) {
-    const float angle = 2 * 3.14159265f * i / kSides;
-    corners.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-  }
-  return corners;
+  return PolygonNode::circleCorners(centre, radius, 20);
 }
 
 // A five-pointed star as a fan about its centre, which every corner sees.

@@ -1,8 +1,8 @@
 // Every screen entered headless and played with seeded random touches and back keys for a few seconds,
 // wherever they lead: no crash, not one warning (a missing file, a GL error), and the window, drawn again
 // only where frames changed, always as a whole redraw of the same moment would leave it. And on every screen,
-// each picture a child can tap answers a tap on its centre with its own action, and no other picture lies
-// over that centre.
+// each picture a child can tap answers a tap on its centre, and on every part of it that shows, with its own
+// action, no other picture lies over that centre, and no two of them draw on one pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,11 +150,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenSmoke,
                          ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes)),
                          caseName);
 
-// Long enough for pop-ins and slides to end, short of the hubs' first idle pulse.
-constexpr double kSettleSeconds = 1.0;
+// Long enough for pop-ins and slides to end (the matching boards settle 1.5 s in), short of the hubs' first
+// idle pulse.
+constexpr double kSettleSeconds = 1.75;
 constexpr double kSettleFrame = 0.25;
 constexpr uint64_t kProbeSeed = 18;
 constexpr int64_t kProbeClock = 1'000'000;
+// Points tried across a tappable picture's box, a side, for the parts of it that others' boxes reach.
+constexpr int kSamplesASide = 16;
 
 float area(const engine::Rect& box) {
   return box.size.width * box.size.height;
@@ -194,7 +197,7 @@ class ScreenTargets : public tap_targets::TapTest, public ::testing::WithParamIn
   std::map<std::pair<float, float>, tap_targets::Answer> answers_;
 };
 
-TEST_P(ScreenTargets, EveryTappablePictureAnswersAtItsCentreAndNothingCoversIt) {
+TEST_P(ScreenTargets, EveryTappablePictureAnswersAllOverWhatShowsOfItAndNothingCoversIt) {
   using tap_targets::centre;
   const auto& [screen, size] = GetParam();
   engine::test::ensureGlContext(size.width, size.height);
@@ -241,6 +244,41 @@ TEST_P(ScreenTargets, EveryTappablePictureAnswersAtItsCentreAndNothingCoversIt) 
       EXPECT_TRUE(tap_targets::coversAtMostACorner(other.box, target.box))
           << other.name << " covers more than a corner of " << target.name;
     }
+  }
+
+  // What shows of a tappable picture is its own, all over: no two tappable pictures draw on one pixel, and
+  // every point that one draws, where nothing drawn over it hides it, answers as its centre does. Only
+  // points inside another picture's box can answer otherwise, since buttons answer to their boxes; they
+  // are found on the screen opened afresh, whose nodes are alive, and tapped afterwards.
+  const std::vector<tap_targets::Picture> live = open(screen);
+  const auto apart = [&](size_t a, size_t b) {
+    return a != b && !tap_targets::related(live[a], live[b]) &&
+           !tap_targets::liesOn(live[a].box, live[b].box) && !tap_targets::liesOn(live[b].box, live[a].box);
+  };
+  std::vector<std::pair<size_t, engine::Vec2>> contested;
+  for (const size_t t : tappable) {
+    for (const size_t o : tappable) {
+      if (o > t && apart(t, o)) {
+        EXPECT_FALSE(tap_targets::drawOnOnePixel(live[t], live[o]))
+            << live[t].name << " and " << live[o].name << " draw on one pixel";
+      }
+    }
+    for (const engine::Vec2 point : tap_targets::samplePoints(live[t].box, kSamplesASide)) {
+      bool inAnotherBox = false, hidden = false;
+      for (size_t p = 0; p < live.size() && !hidden; ++p) {
+        if (!apart(t, p) || !live[p].box.containsPoint(point)) continue;
+        inAnotherBox = true;
+        hidden = live[p].drawOrder > live[t].drawOrder && tap_targets::draws(live[p], point);
+      }
+      if (inAnotherBox && !hidden && tap_targets::draws(live[t], point)) contested.emplace_back(t, point);
+    }
+  }
+  for (const auto& [t, point] : contested) {
+    const tap_targets::Answer atCentre = tapOnce(screen, centre(pictures[t].box));
+    const tap_targets::Answer there = tapOnce(screen, point);
+    EXPECT_EQ(there, atCentre) << pictures[t].name << " shows at (" << point.x << ", " << point.y
+                               << ") and answers there with " << tap_targets::describe(there)
+                               << " instead of its own " << tap_targets::describe(atCentre);
   }
 }
 

@@ -35,6 +35,17 @@ async function launchBrowser({profile = null, extraFlags = []} = {}) {
   return browser;
 }
 
+// Runs `body` with a browser of its own and closes it however `body` ends: a browser left open keeps the
+// test's process alive until its time runs out, hiding the failure behind a timeout.
+async function withBrowser(options, body) {
+  const browser = await launchBrowser(options);
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
 // The built page, served on 127.0.0.1 for as long as the returned server lives.
 function servePage(folder = PAGE) {
   if (!fs.existsSync(path.join(folder, "index.html")))
@@ -42,4 +53,4 @@ function servePage(folder = PAGE) {
   return serve(folder);
 }
 
-module.exports = {launchBrowser, servePage, PAGE};
+module.exports = {launchBrowser, withBrowser, servePage, PAGE};

@@ -43,7 +43,10 @@ class GamePage {
       else if (!isKnownNotice(text)) this.problems.push(`${type}: ${text}`);
     });
     page.on("pageerror", (error) => this.problems.push(`page error: ${error.message}`));
-    page.on("requestfailed", (request) => this.problems.push(`request failed: ${request.url()}`));
+    // A reload cancels the requests still in flight (the icons, say): that is the page leaving, not a fault.
+    page.on("requestfailed", (request) => {
+      if (request.failure()?.errorText !== "net::ERR_ABORTED") this.problems.push(`request failed: ${request.url()}`);
+    });
   }
 
   // Resolves once main has returned to the browser and the frames turn.

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/globals.h"
 #include "engine/base/clock.h"
+#include "engine/base/ref.h"
+#include "engine/render/image.h"
 #include "engine/scene/label.h"
 #include "tests/game/matching/matching_driver.h"
 #include "tests/game/support/shell_fixture.h"
@@ -161,6 +167,66 @@ TEST_F(MatchingViewTest, TheLineFollowsTheFingerAcrossWrongBoardsAndSnapsToThePa
   // Lifting the finger leaves the snapped line on the board.
   touch(engine::TouchPhase::Ended, edge);
   EXPECT_EQ(line->parent(), view);
+}
+
+// What the window shows inside a node's box, the whole window drawn afresh.
+std::vector<uint8_t> shownOver(const engine::Node& node) {
+  engine::RefPtr<engine::Image> shot(engine::Director::instance().screenshot());
+  const engine::Size size = node.contentSize();
+  const engine::Rect box = node.nodeToWorldTransform().apply(engine::Rect({0, 0}, size));
+  std::vector<uint8_t> shown;
+  for (int y = static_cast<int>(box.minY()) + 1; y < static_cast<int>(box.maxY()) - 1; ++y) {
+    const uint8_t* row = shot->pixels() + static_cast<size_t>(shot->height() - 1 - y) * shot->width() * 4;
+    shown.insert(shown.end(), row + (static_cast<int>(box.minX()) + 1) * 4,
+                 row + (static_cast<int>(box.maxX()) - 1) * 4);
+  }
+  return shown;
+}
+
+TEST_F(MatchingViewTest, TheLineHidesNoLetterWhileDraggedAcrossAWrongBoardNorOnceJoined) {
+  MatchingView* view = startBoard(kLetterMatching, false);
+  const int partner = partnerOf(0);
+  const int wrong = (partner + 1) % matching::kSlots;
+  const engine::Node& start = *view->leftBoard(0)->children().front();
+  const engine::Node& passed = *view->rightBoard(wrong)->children().front();
+  const std::vector<uint8_t> startBefore = shownOver(start), passedBefore = shownOver(passed);
+
+  const engine::Vec2 from = centreInView(*view->leftBoard(0));
+  const engine::Vec2 overWrong = centreInView(passed);
+  touch(engine::TouchPhase::Began, from);
+  dragTo(from, overWrong);
+  ASSERT_EQ(view->lines().size(), 1u);
+  EXPECT_TRUE(shownOver(start) == startBefore) << "the letter the line starts from";
+  EXPECT_TRUE(shownOver(passed) == passedBefore) << "the letter under the finger";
+
+  dragTo(overWrong, centreInView(*view->rightBoard(partner)));
+  touch(engine::TouchPhase::Ended, centreInView(*view->rightBoard(partner)));
+  ASSERT_EQ(view->matchedCount(), 1);
+  EXPECT_TRUE(shownOver(start) == startBefore) << "the joined letter";
+  EXPECT_TRUE(shownOver(passed) == passedBefore);
+}
+
+// The colour of a chooser tile's face, left of its letter halfway up.
+std::tuple<uint8_t, uint8_t, uint8_t> faceColour(const std::string& file) {
+  engine::Image image;
+  EXPECT_TRUE(image.initWithFile((std::filesystem::path(PLUMVALE_RESOURCES) / file).string())) << file;
+  const uint8_t* pixel = image.pixels() + (static_cast<size_t>(image.height() / 2) * image.width() + 10) * 4;
+  return {pixel[0], pixel[1], pixel[2]};
+}
+
+TEST(MatchingTiles, ACapitalsColourSaysNothingOfItsSmallLettersColour) {
+  std::map<std::tuple<uint8_t, uint8_t, uint8_t>, std::set<std::tuple<uint8_t, uint8_t, uint8_t>>>
+      smallColours;
+  std::map<std::tuple<uint8_t, uint8_t, uint8_t>, size_t> capitals;
+  for (int letter = 1; letter <= 26; ++letter) {
+    const auto capital = faceColour(fileName("capital_%d.png", letter));
+    const auto small = faceColour(fileName("small_%d.png", letter));
+    EXPECT_NE(capital, small) << "letter " << letter << " wears one colour as capital and as small letter";
+    smallColours[capital].insert(small);
+    ++capitals[capital];
+  }
+  for (const auto& [capital, count] : capitals)
+    EXPECT_EQ(smallColours[capital].size(), count) << "capitals of one colour have small letters of as many";
 }
 
 TEST_F(MatchingViewTest, AWrongReleaseTakesTheLineAwayAndChangesNothingElse) {

@@ -18,6 +18,7 @@
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen_frame.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class MatchingWordTest : public ShellTest {
   }
 };
 
-TEST_F(MatchingWordTest, WordsWiderThanTheBoardShrinkToItsWidthAndTheOthersKeepTheirSize) {
+TEST_F(MatchingWordTest, WordsWiderThanTheBoardsFaceShrinkInsideItsFrameAndTheOthersKeepTheirSize) {
   // With three words all three are dealt.
   useWords("vegetable", {"CAULIFLOWER", "YAM", "STRAWBERRY"});
   MatchingWord* view = startBoard();
@@ -74,7 +75,8 @@ TEST_F(MatchingWordTest, WordsWiderThanTheBoardShrinkToItsWidthAndTheOthersKeepT
     EXPECT_EQ(label->color(), (engine::Color3B{255, 94, 8}));
     EXPECT_EQ(label->position(), (engine::Vec2{150, 112})) << "at the board's centre";
     SCOPED_TRACE(label->text());
-    const float room = board->contentSize().width - 10;
+    // Inside the board's 12-pixel frame, with as much again clear at each end.
+    const float room = board->contentSize().width - 48;
     if (label->contentSize().width > room) {
       ++shrunk;
       EXPECT_FLOAT_EQ(label->boundingBox().size.width, room);
@@ -128,13 +130,15 @@ TEST_F(MatchingWordTest, EveryRoundReshufflesTheCategoryOrderInPlaceAndDealsItsF
   EXPECT_TRUE(std::ranges::equal(second->leftItems(), firstThree()));
 }
 
-TEST_F(MatchingWordTest, AWordReachingItsPictureIsJoinedWithoutAVoice) {
+TEST_F(MatchingWordTest, AWordReachingItsPictureIsJoinedAndSaid) {
   useWords("animal", kTenWords);
   MatchingWord* view = startBoard();
   matching::test::drawLine(*view, 0, matching::test::partnerOf(*view, 0));
   EXPECT_EQ(view->matchedCount(), 1);
   EXPECT_EQ(view->leftBoard(0)->tag(), MatchingBoard::kConnectedTag);
-  EXPECT_EQ(events("sound"), (Lines{"sound btn_click.mp3", "sound btn_click.mp3"}));
+  const std::string& word = spellingList[static_cast<size_t>(view->leftItems()[0])];
+  EXPECT_EQ(events("sound"),
+            (Lines{"sound btn_click.mp3", "sound " + spokenWordFile(word), "sound btn_click.mp3"}));
 }
 
 TEST_F(MatchingWordTest, ThreeWordsFinishOnThePanelUnderWhichTheBoardIsQuiet) {

@@ -45,18 +45,37 @@ TEST(SpellingRulesTest, TheRowStartsSoThatItIsCentredOnThePanel) {
   } rows[] = {
       {kPanelWidth, 3, 415},  // 506 − 91
       {kPanelWidth, 4, 369},  // 506 − 91 − 45.5, truncated
-      {kPanelWidth, 5, 324}, {kPanelWidth, 6, 278}, {kPanelWidth, 10, 96},
-      {kPanelWidth, 11, 51}, {1013, 3, 415},  // 415.5, truncated
-      {100, 11, -405},                        // truncated toward zero
+      {kPanelWidth, 5, 324}, {kPanelWidth, 6, 278},
+      {kPanelWidth, 10, 96}, {kPanelWidth, 11, 64},  // 506 − 5 × 88.27: smaller tiles, closer together
+      {1013, 3, 415},                                // 415.5, truncated
+      {100, 11, 25},                                 // 50 − 5 × 4.9: shrunk to fit the narrow panel
   };
   for (const auto& row : rows)
     EXPECT_EQ(firstTileX(row.panelWidth, row.length), row.x0) << row.length << " on " << row.panelWidth;
 
   // Odd rows put their middle tile on the panel's middle; even ones straddle it by half a tile.
   for (size_t length = 3; length <= 11; ++length) {
-    const float middle = firstTileX(kPanelWidth, length) + kTileSpacing * static_cast<float>(length - 1) / 2;
-    EXPECT_NEAR(middle, kPanelWidth / 2, 0.5f) << length;
+    const float spacing = kTileSpacing * tileScale(kPanelWidth, length);
+    const float middle = firstTileX(kPanelWidth, length) + spacing * static_cast<float>(length - 1) / 2;
+    EXPECT_NEAR(middle, kPanelWidth / 2, 1) << length << ", its start truncated to a whole pixel";
   }
+}
+
+TEST(SpellingRulesTest, ARowTooLongForThePanelsFrameIsMadeSmallerToFitWithItsMargins) {
+  const struct {
+    float panelWidth;
+    size_t length;
+    float scale;
+  } rows[] = {
+      {kPanelWidth, 3, 1},
+      {kPanelWidth, 10, 1},             // 905 of the 966 inside the frame
+      {kPanelWidth, 11, 966.0f / 996},  // CAULIFLOWER: 996 wide at full size
+      {500, 11, 454.0f / 996},
+      {kPanelWidth, 0, 1},
+  };
+  for (const auto& row : rows)
+    EXPECT_FLOAT_EQ(tileScale(row.panelWidth, row.length), row.scale)
+        << row.length << " on " << row.panelWidth;
 }
 
 TEST(SpellingRulesTest, EveryWordHidesItsGapCountOfLettersAndTheChoicesHoldThemAll) {
@@ -116,6 +135,16 @@ TEST(SpellingRulesTest, AChosenLetterGoesIntoTheLeftmostEmptyTile) {
     EXPECT_EQ(fillLeftmostGap(answer, row.letter), row.filled) << row.answer;
     EXPECT_EQ(answer, row.after);
   }
+}
+
+TEST(SpellingRulesTest, OnlyAFullAnswerHasWrongLettersAndTheyAreWhereItDiffersFromTheWord) {
+  const struct {
+    std::string_view answer;
+    std::vector<size_t> wrong;
+  } rows[] = {
+      {"ANT", {}}, {"ANX", {2}}, {"XNY", {0, 2}}, {"A T", {}}, {"X T", {}},  // a gap left: nothing to say yet
+  };
+  for (const auto& row : rows) EXPECT_EQ(wrongLetters(row.answer, "ANT"), row.wrong) << row.answer;
 }
 
 TEST(SpellingRulesTest, APositionNamesAWordOnlyInsideBothLists) {

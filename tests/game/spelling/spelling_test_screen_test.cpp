@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -105,16 +106,19 @@ TEST_P(SpellingWordScreen, ShowsTheWordAsARowOfTilesInsideThePanelAndOffersEvery
 
   const engine::Size panel = test()->letterPanel()->contentSize();
   const int x0 = spelling::firstTileX(panel.width, spelled.size());
+  const float spacing = 91 * spelling::tileScale(panel.width, spelled.size());
+  const float inset = spelling::kPanelFrame + spelling::kRowMargin;
   std::map<char, int> hidden;
   for (size_t i = 0; i < spelled.size(); ++i) {
     SCOPED_TRACE(i);
     const engine::Sprite* tile = test()->tile(i);
     EXPECT_EQ(tile->parent(), test()->letterPanel());
-    EXPECT_FLOAT_EQ(tile->positionX(), static_cast<float>(x0) + 91 * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(tile->positionX(), static_cast<float>(x0) + spacing * static_cast<float>(i));
     EXPECT_FLOAT_EQ(tile->positionY(), panel.height / 2);
     const engine::Rect box = tile->boundingBox();
-    EXPECT_GE(box.origin.x, 0);
-    EXPECT_LE(box.origin.x + box.size.width, panel.width) << "inside the panel";
+    // A pixel of slack for the row's start, a whole panel pixel.
+    EXPECT_GE(box.origin.x, inset - 1) << "clear of the panel's rounded end";
+    EXPECT_LE(box.origin.x + box.size.width, panel.width - inset + 1) << "clear of the panel's rounded end";
     if (tile->tag() == SpellingTest::kGivenTag) {
       EXPECT_EQ(tile->textureFile(), "btn_word.png");
       EXPECT_EQ(labelOf(*tile), std::string(1, spelled[i]));
@@ -175,7 +179,7 @@ TEST_F(SpellingTestScreen, AChoiceGoesIntoTheLeftmostEmptyGapWhicheverTheChildLo
   EXPECT_EQ(test()->answer()[open[3]], spelling::kEmptyTile);
 }
 
-TEST_F(SpellingTestScreen, AFullWrongAnswerBlocksTheChoicesUntilATileIsCleared) {
+TEST_F(SpellingTestScreen, AFullWrongAnswerWigglesItsWrongLetterOnceAndBlocksTheChoicesUntilATileIsCleared) {
   startOn("animal", "COW");
   const size_t gap = gaps().front();
   const char wrong = wrongLetterFor(gap);
@@ -183,7 +187,22 @@ TEST_F(SpellingTestScreen, AFullWrongAnswerBlocksTheChoicesUntilATileIsCleared) 
   const std::string full = test()->answer();
   EXPECT_EQ(full[gap], wrong);
   EXPECT_FALSE(test()->isFinished());
-  events();
+  EXPECT_EQ(test()->tile(gap)->textureFile(), "btn_word_selected.png");
+
+  // The wrong tile swings to and fro once, the given ones keep still, and nothing sounds but the click.
+  float swing = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    runFrames(1);
+    swing = std::max(swing, std::abs(test()->tile(gap)->rotation()));
+    for (size_t i = 0; i < test()->tileCount(); ++i) {
+      if (i == gap) continue;
+      EXPECT_EQ(test()->tile(i)->rotation(), 0) << i;
+    }
+  }
+  EXPECT_GT(swing, 5) << "it wiggled";
+  EXPECT_EQ(test()->tile(gap)->rotation(), 0) << "and came to rest";
+  EXPECT_EQ(test()->tile(gap)->numberOfRunningActions(), 0) << "once";
+  EXPECT_EQ(events("sound"), (Lines{"sound btn_click.mp3"}));
 
   for (size_t j = 0; j < spelling::kChoiceCount; ++j) tap(*test()->choice(j));
   EXPECT_EQ(test()->answer(), full) << "no room for another letter";
@@ -235,11 +254,13 @@ TEST_F(SpellingTestScreen, RepeatedLettersAreInterchangeable) {
   EXPECT_TRUE(test()->isFinished());
 }
 
-TEST_F(SpellingTestScreen, ASpelledWordRipplesIgnoresTouchesAndBringsThePanelTwoSecondsLater) {
+TEST_F(SpellingTestScreen, ASpelledWordIsSaidRipplesIgnoresTouchesAndBringsThePanelTwoSecondsLater) {
   startOn("animal", "YAK");
   spellTheRest();
   ASSERT_TRUE(test()->isFinished());
-  events();
+  const Lines heard = events("sound");
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "sound say_yak.mp3");
   std::vector<float> peaks(test()->tileCount(), 0);
   std::vector<int> peakFrames(test()->tileCount(), 0);
   for (int frame = 0; frame < kRippleFrames; ++frame) {

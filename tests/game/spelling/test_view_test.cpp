@@ -38,7 +38,7 @@ struct Category {
 
 constexpr Category kCategories[] = {
     {"animal", "level_animal_%d.png", 18, 0.23f, {499, 639}, {512, 384}, false},
-    {"vegetable", "vegetable_%d.png", 20, 0.27f, {115, 626.5f}, {512, 484}, true},
+    {"vegetable", "vegetable_%d.png", 20, 0.27f, {164, 626.5f}, {512, 484}, true},
     {"fruit", "fruit_%d.png", 10, 0.33f, {188, 645.5f}, {512, 484}, true},
 };
 

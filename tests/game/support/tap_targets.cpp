@@ -10,6 +10,7 @@
 #include "engine/base/ref.h"
 #include "engine/director.h"
 #include "engine/scene/sprite.h"
+#include "toolkit/pixel_collision.h"
 
 namespace tap_targets {
 
@@ -61,6 +62,11 @@ std::string globalsNow() {
                      " isMusic=" + std::to_string(isMusic) + " randStartNo=" + std::to_string(randStartNo) +
                      " isWordMatching=" + std::to_string(isWordMatching) + " spTest=" + spTest;
   return text;
+}
+
+engine::Sprite* spriteOf(const Picture& picture) {
+  // The pixel tests draw the sprite alone, which changes nothing of it that the scene keeps.
+  return const_cast<engine::Sprite*>(dynamic_cast<const engine::Sprite*>(picture.node));
 }
 
 void countActions(const engine::Node& node, std::map<const engine::Node*, int>& counts) {
@@ -156,6 +162,26 @@ std::optional<engine::Vec2> pointOfItsOwn(const engine::Rect& box, const std::ve
     }
   }
   return best;
+}
+
+std::vector<engine::Vec2> samplePoints(const engine::Rect& box, int perSide) {
+  std::vector<engine::Vec2> points;
+  for (int i = 0; i < perSide; ++i)
+    for (int j = 0; j < perSide; ++j)
+      points.push_back(
+          {box.minX() + box.size.width * (static_cast<float>(i) + 0.5f) / static_cast<float>(perSide),
+           box.minY() + box.size.height * (static_cast<float>(j) + 0.5f) / static_cast<float>(perSide)});
+  return points;
+}
+
+bool draws(const Picture& picture, engine::Vec2 point) {
+  engine::Sprite* sprite = spriteOf(picture);
+  return PixelCollision::getInstance()->collidesWithPoint(sprite,
+                                                          sprite->parent()->convertToNodeSpace(point));
+}
+
+bool drawOnOnePixel(const Picture& a, const Picture& b) {
+  return PixelCollision::getInstance()->collidesWithSprite(spriteOf(a), spriteOf(b), true);
 }
 
 }  // namespace tap_targets

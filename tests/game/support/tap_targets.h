@@ -56,6 +56,13 @@ bool liesOn(const engine::Rect& picture, const engine::Rect& other);
 bool coversAtMostACorner(const engine::Rect& cover, const engine::Rect& box);
 // The point of `box` nearest its centre that lies in none of `others`; none when they cover it all.
 std::optional<engine::Vec2> pointOfItsOwn(const engine::Rect& box, const std::vector<engine::Rect>& others);
+// Points spread evenly across a box, `perSide` by `perSide`.
+std::vector<engine::Vec2> samplePoints(const engine::Rect& box, int perSide);
+
+// What the pixel hit test says of a picture's drawn pixels, on the scene that is running: whether it draws
+// at a window point (origin bottom-left) whatever lies over it, and whether two pictures draw on one pixel.
+bool draws(const Picture& picture, engine::Vec2 point);
+bool drawOnOnePixel(const Picture& a, const Picture& b);
 
 class TapTest : public shell_test::ShellTest {
  protected:

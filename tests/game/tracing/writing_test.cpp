@@ -63,6 +63,15 @@ double letterFinishEnd(int letter) {
   return 1.0 + 1.3 + letterVoiceSeconds(letter) + 0.81 + 2.0 + 1.0;
 }
 
+// The child has traced L whole, and its writing from memory has shown its model and waits for the child.
+TracingLayer* traceLAndWaitForItsWriting() {
+  TracingLayer* l = startItem(Kind::Capital, 12);
+  if (l == nullptr) return nullptr;
+  traceWhole(Kind::Capital, 12);
+  runUntil(now() + letterFinishEnd(12) + kModelSeconds + 0.5);
+  return l;
+}
+
 TEST_F(WritingFromMemory, AGoodWritingEarnsItsStarsAndLeadsOnToTheNextLetter) {
   const Setting on(writeFromMemory);
   TracingLayer* l = startItem(Kind::Capital, 12);
@@ -102,10 +111,8 @@ TEST_F(WritingFromMemory, AGoodWritingEarnsItsStarsAndLeadsOnToTheNextLetter) {
 
 TEST_F(WritingFromMemory, APoorWritingBringsTheSameItemBackToTraceWithHelpAndNoWritingAfter) {
   const Setting on(writeFromMemory);
-  TracingLayer* l = startItem(Kind::Capital, 12);
+  TracingLayer* l = traceLAndWaitForItsWriting();
   ASSERT_NE(l, nullptr);
-  traceWhole(Kind::Capital, 12);
-  runUntil(now() + letterFinishEnd(12) + kModelSeconds + 0.5);
   ASSERT_EQ(l->writing().phase(), WritingStage::Phase::Writing);
   engine::EventLog::instance().clear();
   write(Kind::Capital, 12, 1);
@@ -155,10 +162,8 @@ TEST_F(WritingFromMemory, ANumberIsWrittenAfterItsVoiceWithItsNextButtonStillThe
 
 TEST_F(WritingFromMemory, AnUnfinishedWritingIsScoredAfterALongerPause) {
   const Setting on(writeFromMemory);
-  TracingLayer* l = startItem(Kind::Capital, 12);
+  TracingLayer* l = traceLAndWaitForItsWriting();
   ASSERT_NE(l, nullptr);
-  traceWhole(Kind::Capital, 12);
-  runUntil(now() + letterFinishEnd(12) + kModelSeconds + 0.5);
   drag(walkStroke(Kind::Capital, strokePaths(Kind::Capital, 12)[0], 8));
   runUntil(now() + kPauseAfterAllStrokes + 0.05);
   EXPECT_FALSE(l->writing().result().has_value()) << "one stroke of two: the child may go on";
@@ -169,10 +174,8 @@ TEST_F(WritingFromMemory, AnUnfinishedWritingIsScoredAfterALongerPause) {
 
 TEST_F(WritingFromMemory, AChildWhoDoesNotWriteIsAnsweredInTime) {
   const Setting on(writeFromMemory);
-  TracingLayer* l = startItem(Kind::Capital, 12);
+  TracingLayer* l = traceLAndWaitForItsWriting();
   ASSERT_NE(l, nullptr);
-  traceWhole(Kind::Capital, 12);
-  runUntil(now() + letterFinishEnd(12) + kModelSeconds + 0.5);
   ASSERT_EQ(l->writing().phase(), WritingStage::Phase::Writing);
   runUntil(now() + kWaitForWriting);
   ASSERT_TRUE(l->writing().result().has_value());

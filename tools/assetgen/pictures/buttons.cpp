@@ -17,10 +17,10 @@ struct RoundButton {
   int size;  // picture side in pixels; the touch box of the button
 };
 
-// Back and home sit in the top-left corner beside the first tile of a chooser, whose centre is 49 design
-// units right of theirs and 39 below: at 76 px their box reaches only that tile's corner. Next and level,
-// their partners on the phonics boards and the level-complete panel, are as large; yes and no are larger
-// since they are the pop-up's only choice, and play is the biggest thing on the main menu.
+// Back and home sit in the top-left corner beside the first tile of a chooser, which stands clear of their
+// 76 px box: a larger button pushes that tile further right. Next and level, their partners on the phonics
+// boards and the level-complete panel, are as large; yes and no are larger since they are the pop-up's only
+// choice, and play is the biggest thing on the main menu.
 constexpr std::array kRoundButtons{
     RoundButton{asset::kBtnBack, Icon::Back, palette::orange, 76},
     RoundButton{asset::kBtnHome, Icon::Home, palette::blue, 76},
@@ -44,8 +44,11 @@ void writeRoundButtons(const std::filesystem::path& dir) {
 }
 
 // The tiles carry no letter: the game writes it on them in white, so each face is dark enough for white text.
+// A gap the child has filled is a calm slate, neither the given letters' blue nor a green that would say
+// "right" before the word is checked.
 void writeWordTiles(const std::filesystem::path& dir) {
   constexpr int kSide = 86;
+  constexpr Rgba kFilledSlate = art::hex(0x6f6a86);
   {
     Canvas c(kSide, kSide);
     cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::blue);
@@ -53,7 +56,7 @@ void writeWordTiles(const std::filesystem::path& dir) {
   }
   {
     Canvas c(kSide, kSide);
-    cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::green);
+    cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, kFilledSlate);
     save(c, dir, asset::kBtnWordSelected);
   }
   {

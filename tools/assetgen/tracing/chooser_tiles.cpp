@@ -14,17 +14,26 @@ namespace {
 namespace palette = art::palette;
 
 // The letter chooser's rows are 109 design units apart at the closest, the number chooser's 175; the
-// sequence game's wagons are 170 apart. Each tile leaves a margin in its slot. Number 1 stands 60 design
-// units right of the back button and 61 below it: a smaller tile than 120 keeps clear of that button's
-// centre.
+// sequence game's wagons are 170 apart. Each tile leaves a margin in its slot. The first tile of each
+// chooser stands right of the back button's box (tracing/chooser_tiles.h, toolkit/letter_grid.h): a larger
+// tile moves that row.
 constexpr int kLetterTile = 96;
 constexpr int kNumberTile = 116;
 
-void writeTile(const std::string& text, int index, int side, const std::filesystem::path& file) {
+// Capitals, numbers: the colours in turn. Small letters step one colour further at every turn round the
+// colours, starting one on: a small letter never wears its capital's colour, and capitals of one colour
+// have small letters of different colours, so that colour alone solves no capital-small matching board.
+// Neighbours still differ.
+size_t colourIndex(bool small, int index) {
+  const auto position = static_cast<size_t>(index);
+  return small ? position + 1 + position / pictures::kTileColours.size() : position;
+}
+
+void writeTile(const std::string& text, size_t colour, int side, const std::filesystem::path& file) {
   art::Canvas c(side, side);
   const double inset = 2;
   pictures::cardButton(c, inset, inset, side - 2 * inset, side - 2 * inset, side * 0.2,
-                       pictures::kTileColours[static_cast<size_t>(index) % pictures::kTileColours.size()]);
+                       pictures::kTileColours[colour % pictures::kTileColours.size()]);
   // The card's face is the part above its rim; the glyph sits in the middle of it. Letters of one set share
   // their font size (the face's height decides it), so small letters keep their natural heights.
   const double face = side - 2 * inset - std::min(10.0, side * 0.07);
@@ -37,13 +46,14 @@ void writeTracingLetterTiles(bool capital, const std::filesystem::path& dir) {
   for (int letter = 1; letter <= 26; ++letter) {
     const char glyph = static_cast<char>((capital ? 'A' : 'a') + letter - 1);
     const char* format = capital ? tracing::kCapitalTileFormat : tracing::kSmallTileFormat;
-    writeTile(std::string(1, glyph), letter - 1, kLetterTile, dir / fileName(format, letter));
+    writeTile(std::string(1, glyph), colourIndex(!capital, letter - 1), kLetterTile,
+              dir / fileName(format, letter));
   }
 }
 
 void writeTracingNumberTiles(const std::filesystem::path& dir) {
   for (int number = 1; number <= 20; ++number) {
-    writeTile(std::to_string(number), number - 1, kNumberTile,
+    writeTile(std::to_string(number), colourIndex(false, number - 1), kNumberTile,
               dir / fileName(tracing::kNumberTileFormat, number));
   }
 }
