@@ -15,7 +15,7 @@ namespace corner {
 namespace {
 
 constexpr const char* kButton = asset::kBtnWord;
-constexpr const char* kLitButton = asset::kBtnWordSelected;
+constexpr const char* kLitButton = asset::kBtnLit;
 // Above the button it names.
 constexpr int kTextZOrder = 2;
 constexpr float kPulseSeconds = 0.1f;

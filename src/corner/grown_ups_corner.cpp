@@ -431,7 +431,7 @@ void GrownUpsCorner::placeSlider(bool music, float y) {
   // The knob travels inside the track, so that it always lies on it.
   const float knobX =
       kSliderLeft + kKnobSide / 2 + (kSliderWidth - kKnobSide) * static_cast<float>(percent) / 100;
-  slider.knob = corner::placePicture(content_, asset::kBtnWordSelected, {knobX, y}, kKnobSide);
+  slider.knob = corner::placePicture(content_, asset::kBtnLit, {knobX, y}, kKnobSide);
   slider.value = corner::placeText(content_, std::to_string(percent) + "%",
                                    {kSliderLeft + kSliderWidth + 50, y}, kTextSize);
   sliders_.push_back(slider);

@@ -104,6 +104,8 @@ inline constexpr const char* kSPanal = "s_panal.png";
 inline constexpr const char* kBtnWord = "btn_word.png";
 inline constexpr const char* kBtnWordBack = "btn_word_back.png";
 inline constexpr const char* kBtnWordSelected = "btn_word_selected.png";
+// A button that is on or chosen: a tab shown, a setting switched on, a slider's knob.
+inline constexpr const char* kBtnLit = "btn_lit.png";
 
 // The train.
 inline constexpr const char* kTrainPata = "train_pata.png";

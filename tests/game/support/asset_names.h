@@ -37,6 +37,8 @@ inline constexpr const char* kFixedNames[] = {
     "hand.png", "phonics_bord.png", "m_bord.png", "line.png", "test_title.png", "matching_title.png",
     "bord_spelling.png", "s_panal.png", "btn_word.png", "btn_word_back.png", "btn_word_selected.png",
     "train_pata.png", "train.png", "wheel_1.png", "wheel_2.png", "plat.png", "plat_2.png",
+    // The grown-ups' screens.
+    "btn_lit.png",
     // Sounds.
     "bgm.mp3", "btn_click.mp3", "draw.mp3", "victory.mp3", "train_horn.mp3", "for.mp3", "Excellent.mp3",
     "GOOD_JOB.mp3", "Well_Done.mp3", "very good.mp3", "Other button.mp3", "window pop up open.mp3",

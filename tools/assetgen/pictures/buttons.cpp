@@ -60,6 +60,12 @@ void writeWordTiles(const std::filesystem::path& dir) {
     save(c, dir, asset::kBtnWordSelected);
   }
   {
+    // The grown-ups' screens light what is on or chosen in green, apart from the spelling's filled slate.
+    Canvas c(kSide, kSide);
+    cardButton(c, 2, 2, kSide - 4, kSide - 6, 18, palette::green);
+    save(c, dir, asset::kBtnLit);
+  }
+  {
     // An empty gap: a sunken slot with a dashed edge that asks to be filled.
     Canvas c(kSide, kSide);
     c.roundedRect(5, 5, kSide - 10, kSide - 12, 16);
