@@ -25,6 +25,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/truetype_font.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 
 namespace engine {
 namespace {
@@ -226,6 +227,9 @@ void Director::drawFrame(double dt) {
 }
 
 void Director::releaseWhatScenesLeft() {
+  // The pictures may go now, and another may come at the same address: the blur is made anew.
+  marginBlurOf_ = nullptr;
+  marginPainted_.reset();
   // The last frame's quads hold their pictures; then fonts, as a bitmap font holds its page pictures.
   Renderer::instance().forgetLastFrame();
   BitmapFont::removeUnusedFonts();
@@ -262,6 +266,95 @@ void Director::drawPresentation(unsigned framebuffer, Size pixels, bool stats,
   queueStage(shown, stage);
   if (stats) queueStats();
   renderer.executeNow();
+  if (presentation_.marginBackdrop)
+    drawMarginBackdrop(framebuffer, pixels, {left, pixels.height - bottom, right - left, bottom - top},
+                       shown);
+}
+
+namespace {
+
+// The first visible sprite marked as the backdrop, in drawing order.
+Sprite* backdropOf(Node* node) {
+  if (!node->isVisible()) return nullptr;
+  if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->isMarginBackdrop() && sprite->texture())
+    return sprite;
+  for (Node* child : node->children())
+    if (Sprite* found = backdropOf(child)) return found;
+  return nullptr;
+}
+
+// A quad over `box` (points, y up) showing the whole texture upright, tinted.
+Quad pictureQuad(const Rect& box, const Texture& texture, Color4B tint) {
+  const float top = texture.isBottomUp() ? 1.0f : 0.0f, bottom = 1.0f - top;
+  return {{{{box.minX(), box.minY()}, tint, {0, bottom}},
+           {{box.maxX(), box.minY()}, tint, {1, bottom}},
+           {{box.minX(), box.maxY()}, tint, {0, top}},
+           {{box.maxX(), box.maxY()}, tint, {1, top}}}};
+}
+
+}  // namespace
+
+Texture* Director::blurredBackdrop(Texture* picture) {
+  if (marginBlurOf_ == picture && marginBlur_) return marginBlur_->texture();
+  // Each step shrinks to a quarter at most, so that the linear filter averages the texels it skips; the
+  // last is a few dozen pixels across.
+  constexpr float kStep = 4;
+  constexpr float kSmallest = 48;
+  const float aspect = static_cast<float>(picture->pixelHeight()) / std::max(1, picture->pixelWidth());
+  RefPtr<Texture> from(picture);
+  RefPtr<RenderTarget> step;
+  for (float width = static_cast<float>(picture->pixelWidth()) / kStep; from; width /= kStep) {
+    const int w = std::max(static_cast<int>(kSmallest), static_cast<int>(width));
+    const int h = std::max(1, static_cast<int>(std::lround(w * aspect)));
+    step = RenderTarget::create(w, h, 1);
+    if (!step) return nullptr;
+    Renderer& renderer = Renderer::instance();
+    step->begin({0, 0, 0, 0});
+    renderer.pushProjection({static_cast<float>(w), static_cast<float>(h)});
+    renderer.addQuad(
+        0, from.get(), ProgramState::plain(), kBlendPremultiplied,
+        pictureQuad({0, 0, static_cast<float>(w), static_cast<float>(h)}, *from, {255, 255, 255, 255}));
+    renderer.popProjection();
+    step->end();
+    renderer.executeNow();
+    from = step->texture();
+    if (w <= kSmallest) break;
+  }
+  marginBlur_ = step;
+  marginBlurOf_ = picture;
+  return marginBlur_->texture();
+}
+
+void Director::drawMarginBackdrop(unsigned framebuffer, Size pixels, Rect stagePixels, Scene* shown) {
+  const Rect whole{0, 0, pixels.width, pixels.height};
+  if (stagePixels.minX() <= 0 && stagePixels.minY() <= 0 && stagePixels.maxX() >= pixels.width &&
+      stagePixels.maxY() >= pixels.height)
+    return;
+  Sprite* backdrop = shown ? backdropOf(shown) : nullptr;
+  if (!backdrop) return;
+  Renderer& renderer = Renderer::instance();
+  const auto fadeStep = static_cast<int>(fadeDarkness() * 255 + 0.5);
+  const MarginPainted now{backdrop->texture(), framebuffer, pixels, stagePixels, fadeStep};
+  if (!renderer.paintedWholeWindow() && marginPainted_ == now) return;
+  Texture* blurred = blurredBackdrop(backdrop->texture());
+  if (!blurred) return;
+  // Grown to cover the window, centred on the stage.
+  const Texture& picture = *backdrop->texture();
+  const float scale = std::max(pixels.width / std::max(1, picture.pixelWidth()),
+                               pixels.height / std::max(1, picture.pixelHeight()));
+  const Size shownSize{picture.pixelWidth() * scale, picture.pixelHeight() * scale};
+  const Vec2 middle{stagePixels.midX(), stagePixels.midY()};
+  // A fade darkens the margin with the stage.
+  const double brightness =
+      std::clamp(static_cast<double>(presentation_.marginBrightness), 0.0, 1.0) * (1 - fadeDarkness());
+  const auto shade = static_cast<uint8_t>(brightness * 255 + 0.5);
+  renderer.setViewport(whole);
+  renderer.setProjection(pixels);
+  renderer.addQuad(0, blurred, ProgramState::plain(), kBlendPremultiplied,
+                   pictureQuad({middle - Vec2(shownSize.width, shownSize.height) / 2, shownSize}, *blurred,
+                               {shade, shade, shade, 255}));
+  renderer.executeAround(pixels, stagePixels);
+  marginPainted_ = now;
 }
 
 void Director::queueStats() {
@@ -284,6 +377,13 @@ void Director::queueStats() {
   queueDebugText(renderer, text, {4, 22}, 2, {255, 255, 255, 255});
 }
 
+double Director::fadeDarkness() const {
+  if (!isInTransition()) return 0;
+  // Through black: the old scene darkens over the first half, the new one brightens over the second.
+  const double progress = fadeElapsed_ / fadeDuration_;
+  return std::clamp(progress < 0.5 ? progress * 2 : 2 - progress * 2, 0.0, 1.0);
+}
+
 Scene* Director::shownScene() const {
   const bool firstHalf = isInTransition() && fadeElapsed_ / fadeDuration_ < 0.5;
   return firstHalf ? outgoing_.get() : running_.get();
@@ -293,10 +393,7 @@ void Director::queueStage(Scene* shown, Size stage) {
   Renderer& renderer = Renderer::instance();
   if (shown) shown->visit(renderer, AffineTransform::identity());
   if (!isInTransition()) return;
-  // Through black: the old scene darkens over the first half, the new one brightens over the second.
-  const double progress = fadeElapsed_ / fadeDuration_;
-  const double darkness = progress < 0.5 ? progress * 2 : 2 - progress * 2;
-  const auto alpha = static_cast<uint8_t>(std::clamp(darkness, 0.0, 1.0) * 255 + 0.5);
+  const auto alpha = static_cast<uint8_t>(fadeDarkness() * 255 + 0.5);
   const Color4B black{0, 0, 0, alpha};
   const Quad veil = {{{{0, 0}, black, {0.5f, 0.5f}},
                       {{stage.width, 0}, black, {0.5f, 0.5f}},
@@ -349,6 +446,9 @@ void Director::reset() {
   dispatcher.setEnabled(true);
   animationInterval_ = 1.0 / 60;
   presentation_ = {};
+  marginBlur_.reset();
+  marginBlurOf_ = nullptr;
+  marginPainted_.reset();
   animating_ = true;
   displayStats_ = false;
   gameTime_ = 0;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -31,7 +32,10 @@
 namespace engine {
 
 class Image;
+class RenderTarget;
 class Scene;
+class Sprite;
+class Texture;
 class View;
 
 // What the app does at the moments the host reports; the host calls them through the director.
@@ -44,11 +48,15 @@ class Application {
 };
 
 // How the drawing area sits in the window: its aspect (width over height) kept within the range, the
-// window's remaining margin painted in `margin`.
+// window's remaining margin painted in `margin`. With `marginBackdrop`, a shown scene's backdrop picture (a
+// sprite marked Sprite::setMarginBackdrop) continues into the margin instead: grown to cover the window,
+// blurred, and dimmed to `marginBrightness`, so that the margin reads as the scene seen past the frame.
 struct Presentation {
   float minAspect = 0;
   float maxAspect = std::numeric_limits<float>::infinity();
   Color3B margin{0, 0, 0};
+  bool marginBackdrop = false;
+  float marginBrightness = 0.7f;
 };
 
 class Director final : public WindowMetrics {
@@ -140,11 +148,18 @@ class Director final : public WindowMetrics {
   void drawPresentation(unsigned framebuffer, Size pixels, bool stats, Renderer::FrameContent content);
   // The scene drawn now: the running one, or in a fade's first half the old one.
   Scene* shownScene() const;
+  // How dark the fade's veil is now: 0 outside a fade, 1 at its middle.
+  double fadeDarkness() const;
   // Where a stage of that size is shown in the window, in points.
   Rect presentedRect(Size stage) const;
   // Queues the shown scene, of size `stage`, and the fade's veil over it.
   void queueStage(Scene* shown, Size stage);
   void queueStats();
+  // Paints the shown scene's backdrop round `stagePixels` (pixels, GL origin) when the margin has changed
+  // since it was last painted, or the frame painted over it.
+  void drawMarginBackdrop(unsigned framebuffer, Size pixels, Rect stagePixels, Scene* shown);
+  // The backdrop picture shrunk to a few dozen pixels across, which, drawn large, is its blur.
+  Texture* blurredBackdrop(Texture* picture);
   void endScene(Scene* scene);
   // Once a scene has gone: the fonts and pictures nothing uses any more, and the heap's free pages.
   void releaseWhatScenesLeft();
@@ -173,6 +188,18 @@ class Director final : public WindowMetrics {
   uint64_t drawCallsAtFrameStart_ = 0;
   uint64_t shownDrawCalls_ = 0;
   double gameTime_ = 0;
+  // The blur of the last backdrop, and what the margin showed when it was last painted.
+  RefPtr<RenderTarget> marginBlur_;
+  const Texture* marginBlurOf_ = nullptr;
+  struct MarginPainted {
+    const Texture* picture;
+    unsigned framebuffer;
+    Size pixels;
+    Rect stage;
+    int fadeStep;
+    bool operator==(const MarginPainted&) const = default;
+  };
+  std::optional<MarginPainted> marginPainted_;
   uint64_t frames_ = 0;
   InputQueue input_;
 };

@@ -37,9 +37,10 @@ constexpr int kStatusNoWindow = 1;
 constexpr int kStatusNoAnswers = 2;
 
 // The screens are laid out for windows from 4:3 to 21:9; any other window shows the game at the nearest of
-// those, centred on a calm plum.
+// those, centred, the screen's own background going on blurred and dimmed into the margin (a calm plum
+// round a screen without one).
 constexpr engine::Presentation kPresentation{
-    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}};
+    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}, .marginBackdrop = true};
 
 int refuse(const std::string& error) {
   std::fprintf(stderr, "plumvale: %s\n%s", error.c_str(), host::usage().c_str());

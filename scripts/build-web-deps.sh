@@ -11,7 +11,7 @@ set -euo pipefail
 
 jobs=${JOBS:-4}
 here=$(cd "$(dirname "$0")" && pwd)
-key=$( (cat "$0"; emcc --version | head -1) | sha256sum | cut -c1-16)
+key=$( (cat "$0"; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 root=${PLUMVALE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/plumvale/web-deps}
 prefix=$root/$key
 stamp=$prefix/.built

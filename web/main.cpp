@@ -12,6 +12,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/file_utils.h"
 #include "engine/base/random.h"
+#include "engine/base/small_file.h"
 #include "engine/base/store.h"
 #include "engine/director.h"
 #include "engine/input/touch.h"
@@ -25,6 +26,8 @@
 #include "host/game_entry.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "progress/transfer.h"
+#include "web/browser_transfer.h"
 
 namespace {
 
@@ -35,9 +38,10 @@ constexpr int kStatusNoCanvas = 1;
 constexpr const char* kResourceFolder = "/resources";
 constexpr const char* kStoreFolder = "/store";
 
-// As on the desktop: screens are laid out from 4:3 to 21:9, any other shape shows a calm plum margin.
+// As on the desktop: screens are laid out from 4:3 to 21:9; in any other shape the screen's background goes
+// on, blurred and dimmed, in the margin (a calm plum round a screen without one).
 constexpr engine::Presentation kPresentation{
-    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}};
+    .minAspect = 4.0f / 3, .maxAspect = 21.0f / 9, .margin = {110, 90, 150}, .marginBackdrop = true};
 
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFastFrameSeconds = 1.0 / 60;
@@ -161,7 +165,7 @@ int main(int argc, char** argv) {
   // The services first, as on the desktop: the game's entry already reads the store.
   engine::setResourceRoot(kResourceFolder);
   engine::Store& store = engine::Store::instance();
-  store.onFilesChanged(engine::saveBrowserStorage);
+  engine::onSmallFilesChanged(engine::saveBrowserStorage);
   store.open(kStoreFolder);
   if (options.seed) engine::Random::instance().seed(*options.seed);
   if (options.clock)
@@ -169,6 +173,8 @@ int main(int argc, char** argv) {
   else if (options.seed)
     engine::Clock::instance().useVirtual(static_cast<int64_t>(*options.seed));
   page = new Page{options, host::makeGameEntry(), nullptr, nullptr};
+  // A page has no files to name: an export is a download, an import an upload.
+  progress::setTransfer(web::makeBrowserTransfer());
 
   page->window = engine::Window::open(windowOptions(page->options, page->entry.surface));
   if (!page->window) {

@@ -45,6 +45,7 @@ class AudioPlayer final {
   void stopEffect(unsigned handle);
   // Clamped to 0..1; 1 at start; applies to the effects playing and to those to come.
   void setEffectsVolume(float volume);
+  float effectsVolume() const { return effectsVolume_; }
 
  private:
   unsigned nextHandle();

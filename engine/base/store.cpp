@@ -1,14 +1,6 @@
 // The persistent store: its file format, strict parsing, and the crash-safe flush.
 #include "engine/base/store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,6 +9,7 @@
 
 #include "engine/base/event_log.h"
 #include "engine/base/log.h"
+#include "engine/base/small_file.h"
 
 namespace engine {
 
@@ -114,103 +107,6 @@ std::string toText(const Values& values, const std::string& path) {
   return json.dump(0) + "\n";
 }
 
-std::string systemError() {
-  return std::strerror(errno);
-}
-
-// What reading the store file found: its text, or why there is none.
-struct StoreFile {
-  enum class Kind { Text, Missing, TooLarge, Unreadable } kind = Kind::Text;
-  std::string text;
-  std::string error;  // why it is unreadable
-};
-
-StoreFile unreadable(std::string error) {
-  return {StoreFile::Kind::Unreadable, {}, std::move(error)};
-}
-
-// Reads the store when it is a regular file of at most Store::kMaxFileBytes. The open neither blocks (a
-// FIFO in its place would wait for a writer for ever) nor reads a device, and a huge file is refused from
-// its size before any of it is read.
-StoreFile readStoreFile(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  // Nothing stands in the way when the path or its folder is absent; the flush makes the folder.
-  if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return {StoreFile::Kind::Missing, {}, {}};
-  if (file < 0) return unreadable(systemError());
-  struct stat status {};
-  if (::fstat(file, &status) != 0) {
-    const int error = errno;
-    ::close(file);
-    return unreadable(std::strerror(error));
-  }
-  if (!S_ISREG(status.st_mode)) {
-    ::close(file);
-    return unreadable(S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "it is not a regular file");
-  }
-  StoreFile read;
-  char buffer[4096];
-  while (read.text.size() <= Store::kMaxFileBytes && status.st_size <= off_t{Store::kMaxFileBytes}) {
-    const ssize_t count = ::read(file, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      const int error = errno;
-      ::close(file);
-      return unreadable(std::strerror(error));
-    }
-    if (count == 0) break;
-    read.text.append(buffer, static_cast<size_t>(count));
-  }
-  ::close(file);
-  if (status.st_size > off_t{Store::kMaxFileBytes} || read.text.size() > Store::kMaxFileBytes) {
-    read.kind = StoreFile::Kind::TooLarge;
-    read.text.clear();
-  }
-  return read;
-}
-
-// Opens a new file for the store's next contents beside it, under a name of its own. It is made
-// exclusively and never through a link: whatever already lies at a name (a link planted to make the game
-// overwrite another file, a leftover of a killed run) is passed by for the next name.
-int createTemporary(const std::string& path, std::string& temporary) {
-  static unsigned serial = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file >= 0 || errno != EEXIST) return file;
-  }
-  return -1;
-}
-
-// Writes `text` to a new file beside `path` and syncs it to disk; the new file's name, or nullopt (with
-// errno set and nothing left behind) when it cannot.
-std::optional<std::string> writeSynced(const std::string& path, const std::string& text) {
-  std::string temporary;
-  const int file = createTemporary(path, temporary);
-  if (file < 0) return std::nullopt;
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t count = ::write(file, text.data() + written, text.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) break;
-    written += static_cast<size_t>(count);
-  }
-  const bool synced = written == text.size() && ::fsync(file) == 0;
-  const int error = errno;
-  const bool closed = ::close(file) == 0;
-  if (synced && closed) return temporary;
-  ::unlink(temporary.c_str());
-  errno = error;
-  return std::nullopt;
-}
-
-// Makes a rename inside `folder` durable.
-void syncFolder(const std::string& folder) {
-  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
-  ::fsync(handle);
-  ::close(handle);
-}
-
 }  // namespace
 
 Store& Store::instance() {
@@ -223,21 +119,21 @@ StoreLoad Store::open(const std::string& folder) {
   path_ = (std::filesystem::path(folder) / kFileName).string();
   values_.clear();
   readOnly_ = false;
-  const StoreFile file = readStoreFile(path_);
+  const SmallFile file = readSmallFile(path_, kMaxFileBytes);
   switch (file.kind) {
-    case StoreFile::Kind::Missing:
+    case SmallFile::Kind::Missing:
       return StoreLoad::Missing;
-    case StoreFile::Kind::Unreadable:
+    case SmallFile::Kind::Unreadable:
       // What could not be read may still hold a child's progress: it is left as it is, and the run saves
       // nothing rather than replace it with defaults.
       readOnly_ = true;
       warn("cannot read the store '" + path_ +
            "', playing with defaults and saving nothing this run: " + file.error);
       return StoreLoad::Unreadable;
-    case StoreFile::Kind::TooLarge:
+    case SmallFile::Kind::TooLarge:
       moveAside("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
       return StoreLoad::Corrupt;
-    case StoreFile::Kind::Text:
+    case SmallFile::Kind::Text:
       break;
   }
   ParsedStore parsed = parseStore(file.text);
@@ -250,17 +146,13 @@ StoreLoad Store::open(const std::string& folder) {
 }
 
 void Store::moveAside(const std::string& fault) {
-  const std::string stem = path_ + ".corrupt-" + std::to_string(std::time(nullptr));
-  std::string aside = stem;
-  std::error_code error;
-  for (int n = 1; std::filesystem::exists(aside, error); ++n) aside = stem + "-" + std::to_string(n);
-  if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-    if (filesChanged_) filesChanged_();
+  std::string error;
+  const std::string aside = moveSmallFileAside(path_, "corrupt", error);
+  if (!aside.empty())
     warn("the store '" + path_ + "' is corrupt (" + fault + "), starting with defaults; it is kept as '" +
          aside + "'");
-  } else {
-    warn("the store '" + path_ + "' is corrupt (" + fault + "), starting with defaults: " + systemError());
-  }
+  else
+    warn("the store '" + path_ + "' is corrupt (" + fault + "), starting with defaults: " + error);
 }
 
 bool Store::getBool(const std::string& key) const {
@@ -296,16 +188,11 @@ bool Store::flush() {
          " bytes");
     return false;
   }
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  const std::optional<std::string> temporary = writeSynced(path_, text);
-  if (!temporary || std::rename(temporary->c_str(), path_.c_str()) != 0) {
-    warn("cannot write the store '" + path_ + "': " + systemError());
-    if (temporary) ::unlink(temporary->c_str());
+  std::string error;
+  if (!replaceSmallFile(path_, text, error)) {
+    warn("cannot write the store '" + path_ + "': " + error);
     return false;
   }
-  syncFolder(folder_);
-  if (filesChanged_) filesChanged_();
   return true;
 }
 

@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -50,10 +49,6 @@ class Store final {
   // Writes the store to disk; false, with a warning, when it cannot. False without one after a file that
   // could not be read.
   bool flush();
-  // Called whenever the folder's files have changed: after a flush that wrote them, and after a corrupt file
-  // was moved aside. A host whose files are only a copy of the real storage (a browser page's) saves them
-  // then.
-  void onFilesChanged(std::function<void()> changed) { filesChanged_ = std::move(changed); }
 
  private:
   using Value = std::variant<bool, int32_t>;
@@ -64,7 +59,6 @@ class Store final {
   std::string folder_;
   std::string path_;
   bool readOnly_ = false;
-  std::function<void()> filesChanged_;
 };
 
 }  // namespace engine

@@ -106,6 +106,30 @@ void Renderer::executeNow() {
   checkGlError("drawing the render queue");
 }
 
+void Renderer::executeAround(Size pixels, Rect keep) {
+  if (executing_) {
+    warn("the render queue was asked to run while it runs");
+    return;
+  }
+  Pending pending = std::exchange(pending_, Pending{});
+  executing_ = true;
+  prepareGl();
+  const Rect whole{0, 0, pixels.width, pixels.height};
+  glEnable(GL_SCISSOR_TEST);
+  for (const Rect& piece : piecesAround(whole, intersectionOf(whole, keep))) {
+    // A window that sends only what a frame drew sends these pieces too.
+    if (lastDrawn_) lastDrawn_->push_back(piece);
+    glScissor(static_cast<GLint>(piece.minX()), static_cast<GLint>(piece.minY()),
+              static_cast<GLsizei>(piece.size.width), static_cast<GLsizei>(piece.size.height));
+    runQueue(pending, 0);
+    flushBatch();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  applyColorMask({});
+  executing_ = false;
+  checkGlError("drawing round the viewport");
+}
+
 void Renderer::drawFrame(Pending& pending) {
   const Rect whole{0, 0, frame_.pixels.width, frame_.pixels.height};
   // Compared even when the framebuffer lost its pixels: the frame is remembered, so that the next one can
@@ -113,6 +137,16 @@ void Renderer::drawFrame(Pending& pending) {
   std::optional<std::vector<Rect>> regions;
   if (frame_.content != FrameContent::Once) regions = changedRegions(pending);
   if (frame_.content != FrameContent::Kept) regions.reset();
+  paintedWhole_ = !regions;
+  // Nothing is drawn outside the viewport, so a region is redrawn inside it only: what lies round it (the
+  // margin, painted at the last whole frame) stays.
+  if (regions) {
+    std::vector<Rect> inside;
+    for (const Rect& changed : *regions)
+      if (const Rect region = intersectionOf(changed, viewport_); areaOf(region) > 0)
+        inside.push_back(region);
+    regions = std::move(inside);
+  }
   lastDrawn_ = regions;
   if (!regions) {
     clearFrame(whole);

@@ -51,6 +51,12 @@ class Renderer final {
 
   // Runs everything queued now and empties the queue (also groups still open: they are closed).
   void executeNow();
+  // Runs the queue now into the frame's framebuffer (of `pixels`) outside `keep` (pixels, GL origin),
+  // leaving the pixels inside, and what the frame damage remembers of them, alone.
+  void executeAround(Size pixels, Rect keep);
+  // Whether the last frame painted the whole window (it kept nothing, or changed too much to compare);
+  // else it painted inside its viewport alone, and what lies round the viewport is as it was.
+  bool paintedWholeWindow() const { return paintedWhole_; }
   bool isEmpty() const;
 
   // What a frame's framebuffer holds when the frame begins.
@@ -181,6 +187,7 @@ class Renderer final {
   bool executing_ = false;
   // From beginFrame to the run that draws the frame.
   bool inFrame_ = false;
+  bool paintedWhole_ = true;
   struct Frame {
     unsigned framebuffer = 0;
     Size pixels;

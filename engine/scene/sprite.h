@@ -56,6 +56,10 @@ class Sprite : public Node {
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
   void setFlippedY(bool flipped) { flippedY_ = flipped; }
   bool isFlippedX() const { return flippedX_; }
+  // The screen's backdrop: where the window is wider or taller than the drawing area, the director shows
+  // this picture, blurred and dimmed, in the margin round it (see Presentation).
+  void setMarginBackdrop(bool backdrop) { marginBackdrop_ = backdrop; }
+  bool isMarginBackdrop() const { return marginBackdrop_; }
 
   void draw(Renderer& renderer, const AffineTransform& transform) override;
 
@@ -72,6 +76,7 @@ class Sprite : public Node {
   BlendFunc blend_ = kBlendPremultiplied;
   bool flippedX_ = false;
   bool flippedY_ = false;
+  bool marginBackdrop_ = false;
 };
 
 }  // namespace engine

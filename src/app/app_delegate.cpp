@@ -40,7 +40,11 @@ void restartMusic() {
   engine::AudioPlayer& audio = engine::AudioPlayer::instance();
   audio.stopMusic();
   audio.playMusic(AppDelegate::kMusicFile, true);
-  audio.setMusicVolume(isMusic ? AppDelegate::kMusicOnVolume : 0.0f);
+  audio.setMusicVolume(isMusic ? progress::musicVolume() : 0.0f);
+  // The player starts at full effects volume; a quieter one chosen in the grown-ups' corner holds from
+  // launch.
+  if (isSound && progress::effectsVolume() != audio.effectsVolume())
+    audio.setEffectsVolume(progress::effectsVolume());
 }
 
 }  // namespace

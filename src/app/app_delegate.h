@@ -28,7 +28,6 @@ class AppDelegate final : public engine::Application {
   static constexpr engine::SurfaceAttributes kSurfaceAttributes{8, 8, 8, 8, 24, 8, 0};
   static constexpr double kFrameInterval = 1.0 / 60;
   static constexpr const char* kMusicFile = asset::kBgm;
-  static constexpr float kMusicOnVolume = 0.2f;
 
   // A new object in the owner slot; the previous one is destroyed.
   static AppDelegate& initNativeSide();

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "corner/grown_ups_corner.h"
+#include "corner/rest_screen.h"
 #include "engine/director.h"
 #include "matching/matching_view.h"
 #include "matching/matching_word.h"
@@ -11,6 +13,7 @@
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "progress/progress.h"
 #include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/main_level_screen.h"
@@ -57,6 +60,8 @@ constexpr RouteScene kRouteScenes[] = {
     {Route::SpellingTest, &SpellingTest::createScene},
     {Route::TestView, &TestView::createScene},
     {Route::SequenceGame, &SequenceGame::createScene},
+    {Route::GrownUpsCorner, &GrownUpsCorner::createScene},
+    {Route::RestScreen, &RestScreen::createScene},
     {Route::None, nullptr},
 };
 
@@ -75,6 +80,8 @@ SceneFactory sceneFactory(Route route) {
 }
 
 void goTo(Route route) {
+  if (route != Route::GrownUpsCorner && route != Route::None && progress::timeIsUp())
+    route = Route::RestScreen;
   if (SceneFactory scene = sceneFactory(route))
     engine::Director::instance().replaceScene(scene(), kFadeSeconds);
 }

@@ -31,6 +31,8 @@ enum class Route {
   SpellingTest,
   TestView,
   SequenceGame,
+  GrownUpsCorner,
+  RestScreen,
   // No screen at all: a button that only answers the touch.
   None,
 };
@@ -39,5 +41,7 @@ using SceneFactory = engine::Scene* (*)();
 
 // The route's createScene; nullptr for Route::None.
 SceneFactory sceneFactory(Route route);
-// Fades from the running scene to a new scene of the route's screen; nothing for Route::None.
+// Fades from the running scene to a new scene of the route's screen; nothing for Route::None. Once the
+// child playing has reached the day's time limit, every screen change but into the grown-ups' corner leads
+// to the rest screen instead: the game in hand ends as it always does, and no new one starts.
 void goTo(Route route);

@@ -8,8 +8,10 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "toolkit/asset_files.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ void MatchingWord::placeLeftPiece(int slot) {
   const float width = label->contentSize().width;
   if (width > room) label->setScale(room / width);
   leftLabels_[i] = label;
+}
+
+// A pair joined says its word.
+void MatchingWord::sayPartner(int item) {
+  if (item >= 0 && item < static_cast<int>(spellingList.size()))
+    PlaySfx(spokenWordFile(spellingList[static_cast<size_t>(item)]));
 }
 
 void MatchingWord::placeRightPiece(int slot) {

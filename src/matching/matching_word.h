@@ -1,7 +1,7 @@
 // Word matching in the test section: three words of the category (spTest) written on the left, their
 // pictures shuffled on the right, joined by the child's line on the matching board. The deal shuffles
-// spellingLevelList itself, so the next round goes on from the order this one left; no voice is heard when
-// a word reaches its picture. The back button and the back key lead to the category menu.
+// spellingLevelList itself, so the next round goes on from the order this one left; a word that reaches its
+// picture is said aloud. The back button and the back key lead to the category menu.
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@ class MatchingWord final : public MatchingBoard {
   matching::Deal deal() override;
   void placeLeftPiece(int slot) override;
   void placeRightPiece(int slot) override;
+  void sayPartner(int item) override;
 
   std::array<engine::Sprite*, matching::kSlots> rightPictures_{};
   std::array<engine::Label*, matching::kSlots> leftLabels_{};

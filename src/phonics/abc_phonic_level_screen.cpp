@@ -1,8 +1,7 @@
-// The letter phonics chooser's table and its white ground.
+// The letter phonics chooser's table.
 #include "phonics/abc_phonic_level_screen.h"
 
 #include "app/globals.h"
-#include "engine/scene/layer.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/letter_grid.h"
 
@@ -10,13 +9,11 @@ namespace {
 
 // Tile A keeps clear of the back button, which lies above the grid all the same.
 constexpr FrameTable kTable{
+    .background = asset::kBgLevelAlphaPhonics,
     .backZOrder = 1,
     .parent = Route::AbcLevelScreen,
     .grid = {
         .pictureFormat = asset::kPLevelAlphaFormat, .pictures = kLetterGrid, .pulse = TapPulse::Picture}};
-
-// Under the drifting particles.
-constexpr int kGroundZOrder = -1;
 
 }  // namespace
 
@@ -29,10 +26,6 @@ AbcPhonicLevelScreen* AbcPhonicLevelScreen::create() {
 }
 
 AbcPhonicLevelScreen::AbcPhonicLevelScreen() : ScreenFrame(kTable) {}
-
-void AbcPhonicLevelScreen::placeContent() {
-  addChild(engine::ColorLayer::create({255, 255, 255, 255}), kGroundZOrder);
-}
 
 void AbcPhonicLevelScreen::picked(int letter) {
   whichNumber = letter;

@@ -1,5 +1,5 @@
-// The letter phonics chooser: 26 letter tiles on white, each opening the letter phonics screen at its
-// letter.
+// The letter phonics chooser: 26 letter tiles on a morning meadow of their own, each opening the letter
+// phonics screen at its letter.
 #pragma once
 
 #include "toolkit/screen_frame.h"
@@ -12,6 +12,5 @@ class AbcPhonicLevelScreen final : public ScreenFrame {
   AbcPhonicLevelScreen();
 
  private:
-  void placeContent() override;
   void picked(int letter) override;
 };

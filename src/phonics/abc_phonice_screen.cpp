@@ -4,10 +4,12 @@
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
 #include "engine/scene/sprite.h"
+#include "phonics/phonics_words.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -115,9 +117,17 @@ void AbcPhoniceScreen::placeItem(engine::Sprite* board) {
   }
 }
 
-// The title and the pictures answer a touch; the words do not.
+// The title and the pictures answer a touch, and say themselves again: the letter, or the picture's word.
+// The words do not.
 void AbcPhoniceScreen::touchBoard(engine::Vec2 point) {
-  if (isHit(*title_, *this, point)) react(title_);
-  for (engine::Sprite* picture : pictures_)
-    if (isHit(*picture, *this, point)) react(picture);
+  const int letter = item();
+  if (isHit(*title_, *this, point)) {
+    react(title_);
+    PlaySfx(fileName(kTable.voice, letter));
+  }
+  for (size_t k = 0; k < pictures_.size(); ++k) {
+    if (!isHit(*pictures_[k], *this, point)) continue;
+    react(pictures_[k]);
+    PlaySfx(spokenWordFile(phonics::kPhonicsWords[static_cast<size_t>(letter - 1)][k]));
+  }
 }

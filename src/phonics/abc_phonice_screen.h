@@ -1,6 +1,6 @@
 // The letter phonics screen: the letter's voice, its title and five pictures popping in on the board with
 // their words, each picture jumping now and then to its own rhythm; a touched title or picture pulses,
-// wiggles or blinks.
+// wiggles or blinks, and says its letter or its word.
 #pragma once
 
 #include <array>

@@ -4,6 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "phonics/phonics_boards.h"
 #include "toolkit/asset_files.h"
+#include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 
@@ -43,4 +44,15 @@ void NumberPhoniceScreen::placeItem(engine::Sprite* board) {
   word_ = createSprite(board, fileName(asset::kPhonicsNameFormat, number), layout.word, 0, kItemZOrder);
   numeral_ = createSprite(board, fileName(asset::kPhonicsNumFormat, number), layout.numeral, 0, kItemZOrder);
   for (engine::Sprite* shown : {picture_, word_, numeral_}) popIn(shown, 0, kPopInStepSeconds);
+}
+
+// The picture's box reaches under the numeral: one touch says the number once, the numeral answering first.
+void NumberPhoniceScreen::touchBoard(engine::Vec2 point) {
+  for (engine::Sprite* touched : {numeral_, picture_}) {
+    if (!isHit(*touched, *this, point)) continue;
+    TapSound();
+    ScaleInOutEffectOnceChild(touched);
+    PlaySfx(fileName(kTable.voice, item()));
+    return;
+  }
 }

@@ -2,13 +2,19 @@
 // screens share it.
 #pragma once
 
-#include <iterator>
+#include <algorithm>
+#include <string>
+
+#include "toolkit/asset_files.h"
+#include "toolkit/file_names.h"
 
 namespace progress {
 
-inline constexpr const char* kChildPictures[] = {"animal_1.png", "animal_2.png", "animal_3.png",
-                                                 "animal_4.png", "animal_5.png", "animal_6.png",
-                                                 "animal_7.png", "animal_8.png"};
-inline constexpr int kChildPictureCount = static_cast<int>(std::size(kChildPictures));
+inline constexpr int kChildPictureCount = 8;
+
+// The file of child picture n, 1-based.
+inline std::string childPicture(int picture) {
+  return fileName(asset::kCategoryPictureFormat, "animal", std::clamp(picture, 1, kChildPictureCount));
+}
 
 }  // namespace progress

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/base/small_file.h"
 #include "progress/child_pictures.h"
-#include "progress/progress_files.h"
 
 namespace progress {
 
@@ -32,11 +32,6 @@ bool isPicture(const Json& value) {
 
 bool isName(const Json& value) {
   return value.is_string() && Family::cleanName(value.get<std::string>(), 1) == value.get<std::string>();
-}
-
-// The child of that id among the children, or their end.
-std::vector<Child>::const_iterator findChild(const std::vector<Child>& children, int id) {
-  return std::find_if(children.begin(), children.end(), [id](const Child& child) { return child.id == id; });
 }
 
 bool hasExactly(const Json& json, std::initializer_list<const char*> keys) {
@@ -107,10 +102,16 @@ int progressFileId(const std::string& name) {
   return id <= kLargestId ? id : 0;
 }
 
+std::string tooLarge() {
+  return "it is larger than " + std::to_string(Family::kMostFileBytes) + " bytes";
+}
+
 void warnDamaged(const std::string& path, const std::string& fault, const std::string& what) {
-  const std::string aside = moveAside(path);
+  std::string error;
+  const std::string aside = engine::moveSmallFileAside(path, "damaged", error);
   if (aside.empty())
-    engine::warn("the file '" + path + "' is damaged (" + fault + "); " + what + " start afresh");
+    engine::warn("the file '" + path + "' is damaged (" + fault + "); " + what +
+                 " start afresh, and it cannot be kept aside: " + error);
   else
     engine::warn("the file '" + path + "' is damaged (" + fault + "); " + what +
                  " start afresh, and it is kept as '" + aside + "'");
@@ -134,6 +135,7 @@ std::string Family::cleanName(const std::string& name, int number) {
 
 void Family::reset() {
   folder_.clear();
+  unreadable_.clear();
   children_ = {freshChild(1, 1)};
   current_ = 0;
   volumes_ = {};
@@ -148,18 +150,20 @@ void Family::open(const std::string& folder) {
 }
 
 void Family::loadFamilyFile() {
-  const std::string path = (std::filesystem::path(folder_) / kFamilyFile).string();
-  const FileText file = readText(path);
-  std::string fault;
-  if (file.missing) {
+  const std::string path = familyPath();
+  const engine::SmallFile file = engine::readSmallFile(path, kMostFileBytes);
+  std::string fault = file.kind == engine::SmallFile::Kind::TooLarge ? tooLarge() : std::string();
+  if (file.kind == engine::SmallFile::Kind::Missing) {
     takeInOrphans();
     return;
   }
-  if (!file.text) {
-    engine::warn("cannot read '" + path + "' (" + file.error + "); the children start afresh");
+  if (file.kind == engine::SmallFile::Kind::Unreadable) {
+    unreadable_.insert(path);
+    engine::warn("cannot read '" + path + "' (" + file.error +
+                 "); the children start afresh, saved nothing over it");
     return;
   }
-  const std::optional<Json> json = parseJson(*file.text, fault);
+  const std::optional<Json> json = fault.empty() ? parseJson(file.text, fault) : std::nullopt;
   const std::optional<FamilyFile> family = json ? familyOf(*json, fault) : std::nullopt;
   if (!family) {
     warnDamaged(path, fault, "the children");
@@ -168,7 +172,8 @@ void Family::loadFamilyFile() {
   }
   children_ = family->children;
   volumes_ = family->volumes;
-  const auto playing = findChild(children_, family->currentId);
+  const auto playing = std::find_if(children_.begin(), children_.end(),
+                                    [&](const Child& child) { return child.id == family->currentId; });
   current_ = playing == children_.end() ? 0 : static_cast<int>(playing - children_.begin());
 }
 
@@ -188,18 +193,24 @@ void Family::takeInOrphans() {
 
 void Family::loadProgress(Child& child) {
   const std::string path = progressPath(child.id);
-  const FileText file = readText(path);
-  if (file.missing) return;
-  if (!file.text) {
+  const engine::SmallFile file = engine::readSmallFile(path, kMostFileBytes);
+  if (file.kind == engine::SmallFile::Kind::Missing) return;
+  if (file.kind == engine::SmallFile::Kind::Unreadable) {
+    unreadable_.insert(path);
     engine::warn("cannot read '" + path + "' (" + file.error + "); " + child.name +
-                 "'s progress starts afresh");
+                 "'s progress starts afresh, saved nothing over it");
     return;
   }
-  ReadProgress read = fromText(*file.text);
+  ReadProgress read =
+      file.kind == engine::SmallFile::Kind::TooLarge ? ReadProgress{{}, tooLarge()} : fromText(file.text);
   if (read.fault.empty())
     child.progress = std::move(read.progress);
   else
     warnDamaged(path, read.fault, child.name + "'s progress will");
+}
+
+std::string Family::familyPath() const {
+  return (std::filesystem::path(folder_) / kFamilyFile).string();
 }
 
 std::string Family::progressPath(int id) const {
@@ -213,7 +224,7 @@ int Family::nextId() const {
 }
 
 void Family::saveFamily() const {
-  if (folder_.empty()) return;
+  if (folder_.empty() || unreadable_.contains(familyPath())) return;
   Json children = Json::array();
   for (const Child& child : children_)
     children.push_back({{"id", child.id}, {"name", child.name}, {"picture", child.picture}});
@@ -222,16 +233,18 @@ void Family::saveFamily() const {
                      {"musicVolume", volumes_.music},
                      {"effectsVolume", volumes_.effects},
                      {"children", children}};
-  const std::string path = (std::filesystem::path(folder_) / kFamilyFile).string();
+  const std::string path = familyPath();
   std::string error;
-  if (!writeText(path, canonicalText(json), error)) engine::warn("cannot write '" + path + "': " + error);
+  if (!engine::replaceSmallFile(path, canonicalText(json), error))
+    engine::warn("cannot write '" + path + "': " + error);
 }
 
 void Family::saveProgress(const Child& child) const {
-  if (folder_.empty()) return;
+  if (folder_.empty() || unreadable_.contains(progressPath(child.id))) return;
   const std::string path = progressPath(child.id);
   std::string error;
-  if (!writeText(path, toText(child.progress), error)) engine::warn("cannot write '" + path + "': " + error);
+  if (!engine::replaceSmallFile(path, toText(child.progress), error))
+    engine::warn("cannot write '" + path + "': " + error);
 }
 
 bool Family::add(const std::string& name, int picture) {
@@ -264,10 +277,11 @@ bool Family::remove(int index) {
   const int id = children_[static_cast<size_t>(index)].id;
   const int playing = current().id;
   children_.erase(children_.begin() + index);
-  const auto still = findChild(children_, playing);
+  const auto still = std::find_if(children_.begin(), children_.end(),
+                                  [playing](const Child& child) { return child.id == playing; });
   current_ = still == children_.end() ? 0 : static_cast<int>(still - children_.begin());
+  if (!folder_.empty()) engine::removeSmallFile(progressPath(id));
   saveFamily();
-  if (!folder_.empty()) removeFile(progressPath(id));
   return true;
 }
 
@@ -277,9 +291,9 @@ void Family::choose(int index) {
   saveFamily();
 }
 
-void Family::setVolumes(const Volumes& volumes) {
+void Family::setVolumes(const Volumes& volumes, bool write) {
   volumes_ = {std::clamp(volumes.music, 0, 100), std::clamp(volumes.effects, 0, 100)};
-  saveFamily();
+  if (write) saveFamily();
 }
 
 std::string Family::exportText() const {
@@ -326,10 +340,12 @@ bool Family::importText(const std::string& text, std::string& fault) {
     if (child.id > static_cast<int>(children.size())) stale.push_back(child.id);
   children_ = std::move(children);
   current_ = 0;
+  // The grown-up replaces everyone knowingly, whatever could not be read before.
+  unreadable_.clear();
   for (const Child& child : children_) saveProgress(child);
   saveFamily();
   if (!folder_.empty())
-    for (int id : stale) removeFile(progressPath(id));
+    for (int id : stale) engine::removeSmallFile(progressPath(id));
   return true;
 }
 

@@ -56,13 +56,21 @@ void openFamily(const std::string& folder) {
   chooseChild(Family::instance().currentIndex());
 }
 
+void savePlayTime() {
+  double& unsaved = unsavedSeconds();
+  const int whole = static_cast<int>(unsaved);
+  if (whole == 0) return;
+  unsaved -= whole;
+  Family::instance().updateCurrent([&](ChildProgress& progress) { progress.days[dayName(0)] += whole; });
+}
+
 void chooseChild(int index) {
+  savePlayTime();
   Family& family = Family::instance();
   family.choose(index);
   const ChildSettings& settings = family.current().progress.settings;
   leftHanded = settings.leftHanded;
   writeFromMemory = settings.writeFromMemory;
-  unsavedSeconds() = 0;
 }
 
 void recordTrace(const std::string& item, int misses, int helps) {
@@ -106,10 +114,7 @@ std::string currentGame() {
 void addPlayTime(double seconds) {
   double& unsaved = unsavedSeconds();
   unsaved += std::max(seconds, 0.0);
-  if (unsaved < kPlayTimeWriteSeconds) return;
-  const int whole = static_cast<int>(unsaved);
-  unsaved -= whole;
-  Family::instance().updateCurrent([&](ChildProgress& progress) { progress.days[dayName(0)] += whole; });
+  if (unsaved >= kPlayTimeWriteSeconds) savePlayTime();
 }
 
 int secondsPlayed(int daysAgo) {
@@ -122,6 +127,14 @@ int secondsPlayed(int daysAgo) {
 bool timeIsUp() {
   const int limit = Family::instance().current().progress.settings.dailyLimitMinutes;
   return limit > 0 && secondsPlayed(0) >= limit * 60;
+}
+
+float musicVolume() {
+  return static_cast<float>(Family::instance().volumes().music) / 100;
+}
+
+float effectsVolume() {
+  return static_cast<float>(Family::instance().volumes().effects) / 100;
 }
 
 int tileStars(const std::string& item) {

@@ -22,8 +22,11 @@ void recordGame(const std::string& game);
 // The name recordGame takes for the activity the globals say is playing (whichGame, isWordMatching, spTest);
 // the spelling test names its word itself.
 std::string currentGame();
-// Seconds of play to add to today's minutes.
+// Seconds of play to add to today's minutes; written once a minute has gathered.
 void addPlayTime(double seconds);
+// Writes the play time gathered so far to the child playing (before another child plays, or the family
+// is exported).
+void savePlayTime();
 
 // Reads the family kept in `folder` (beside the store; empty: in memory only) and lets its child play.
 void openFamily(const std::string& folder);
@@ -36,6 +39,10 @@ int secondsPlayed(int daysAgo);
 std::string dayName(int daysAgo);
 // The child playing has a daily limit and has reached it.
 bool timeIsUp();
+
+// The volumes the audio player takes while the menu's music and sound switches are on.
+float musicVolume();
+float effectsVolume();
 
 // The stars a chooser tile shows for the child playing: 0, 1 once traced, 2 once written from memory.
 int tileStars(const std::string& item);

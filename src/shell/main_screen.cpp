@@ -1,18 +1,25 @@
 // The main menu: music restarts on every visit, the switches act through the player's two volumes.
 #include "shell/main_screen.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "app/activity_calls.h"
 #include "app/addresses.h"
 #include "app/globals.h"
+#include "corner/child_picker.h"
+#include "corner/corner_widgets.h"
+#include "corner/parent_gate.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/random.h"
 #include "engine/platform/link.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "progress/child_pictures.h"
+#include "progress/family.h"
+#include "progress/progress.h"
 #include "shell/exit_screen.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
@@ -23,8 +30,6 @@ namespace {
 
 // "For ever" as the menu's repeats count it.
 constexpr unsigned kEndless = std::numeric_limits<uint32_t>::max();
-constexpr float kMusicOn = 0.2f;
-constexpr float kEffectsOn = 1.0f;
 
 // No back button: the back key leaves the app.
 constexpr FrameTable kTable{.background = asset::kBg, .backButton = nullptr};
@@ -46,6 +51,10 @@ constexpr float kTreeInset = 102;
 constexpr float kRightTreeY = -10;
 
 constexpr engine::Vec2 kPlayAt{512, 434};
+// From the right edge and the bottom, clear of the exit sign, the tree's trunk and the plum.
+constexpr float kBadgeInset = 150;
+constexpr float kBadgeY = 70;
+constexpr float kBadgeSide = 90;
 constexpr float kPopScale = 1.5f;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.2f;
@@ -57,11 +66,11 @@ struct Switch {
   bool* flag;
   int button;
   void (engine::AudioPlayer::*setVolume)(float);
-  float volumeOn;
+  float (*volumeOn)();  // as the grown-ups' corner set it
 };
 
-constexpr Switch kMusicSwitch{&isMusic, 1, &engine::AudioPlayer::setMusicVolume, kMusicOn};
-constexpr Switch kSoundSwitch{&isSound, 2, &engine::AudioPlayer::setEffectsVolume, kEffectsOn};
+constexpr Switch kMusicSwitch{&isMusic, 1, &engine::AudioPlayer::setMusicVolume, progress::musicVolume};
+constexpr Switch kSoundSwitch{&isSound, 2, &engine::AudioPlayer::setEffectsVolume, progress::effectsVolume};
 
 std::string switchIcon(const Switch& toggle, bool on) {
   return fileName(on ? kTreeIconFormat : kTreeIconOffFormat, toggle.button);
@@ -70,18 +79,29 @@ std::string switchIcon(const Switch& toggle, bool on) {
 void flip(const Switch& toggle, engine::Sprite* icon) {
   const bool on = *toggle.flag;
   icon->setTexture(switchIcon(toggle, !on));
-  (engine::AudioPlayer::instance().*toggle.setVolume)(on ? 0.0f : toggle.volumeOn);
+  (engine::AudioPlayer::instance().*toggle.setVolume)(on ? 0.0f : toggle.volumeOn());
   *toggle.flag = !on;
 }
 
-// What a touch on each button of the left tree does, given its icon.
-using Press = void (*)(engine::Sprite* icon);
+// Nothing takes a child out of the game without a grown-up: the links wait behind the gate.
+void behindTheGate(engine::Node* menu, void (*leave)()) {
+  auto* gate = ParentGate::create();
+  gate->setOnPass(leave);
+  menu->addChild(gate, kPopupTag, kPopupTag);
+}
+
+// What a touch on each button of the left tree does, given the menu and the button's icon.
+using Press = void (*)(engine::Node* menu, engine::Sprite* icon);
 constexpr Press kTreePresses[] = {
-    [](engine::Sprite* icon) { flip(kMusicSwitch, icon); },
-    [](engine::Sprite* icon) { flip(kSoundSwitch, icon); },
-    [](engine::Sprite*) { engine::LinkOpener::instance().open(kStorePageAddress); },
-    [](engine::Sprite*) { BridgeClass::ShareAppLink(); },
-    [](engine::Sprite*) { engine::LinkOpener::instance().open(kAboutPageAddress); },
+    [](engine::Node*, engine::Sprite* icon) { flip(kMusicSwitch, icon); },
+    [](engine::Node*, engine::Sprite* icon) { flip(kSoundSwitch, icon); },
+    [](engine::Node* menu, engine::Sprite*) {
+      behindTheGate(menu, [] { engine::LinkOpener::instance().open(kStorePageAddress); });
+    },
+    [](engine::Node* menu, engine::Sprite*) { behindTheGate(menu, [] { BridgeClass::ShareAppLink(); }); },
+    [](engine::Node* menu, engine::Sprite*) {
+      behindTheGate(menu, [] { engine::LinkOpener::instance().open(kAboutPageAddress); });
+    },
 };
 static_assert(std::size(kTreePresses) == std::size(kTreeButtonPlaces));
 
@@ -89,7 +109,7 @@ void restartMusic() {
   auto& audio = engine::AudioPlayer::instance();
   audio.stopMusic();
   audio.playMusic(asset::kBgm, true);
-  audio.setMusicVolume(isMusic ? kMusicOn : 0.0f);
+  audio.setMusicVolume(isMusic ? progress::musicVolume() : 0.0f);
 }
 
 }  // namespace
@@ -116,6 +136,22 @@ void MainScreen::placeContent() {
   placeCharacter();
   placeTrees();
   placePlayButton();
+  placeChildBadge();
+}
+
+void MainScreen::placeChildBadge() {
+  const progress::Child& child = progress::Family::instance().current();
+  childBadge_ = createSprite(this, progress::childPicture(child.picture),
+                             {layoutFromRight(kBadgeInset), layoutY(kBadgeY)}, 0, 0);
+  showChildBadge();
+}
+
+void MainScreen::showChildBadge() {
+  const progress::Child& child = progress::Family::instance().current();
+  childBadge_->setTexture(progress::childPicture(child.picture));
+  const engine::Size size = childBadge_->contentSize();
+  const float largest = std::max(size.width, size.height);
+  if (largest > 0) childBadge_->setScale(kBadgeSide * baseScale() / largest);
 }
 
 void MainScreen::placeTitle() {
@@ -182,11 +218,19 @@ bool MainScreen::onTouchBegan(engine::Touch* touch) {
     AddParticle(playButton_, asset::kConnectPartical, {size.width / 2, size.height / 2}, false, true, 0);
     goTo(Route::MainLevelScreen);
   }
+  if (isHit(*childBadge_, *this, location_)) {
+    TapSound();
+    corner::pulse(childBadge_);
+    auto* picker = ChildPicker::create();
+    picker->setOnPicked([this] { showChildBadge(); });
+    addChild(picker, kPopupTag, kPopupTag);
+    return true;
+  }
   for (size_t i = 0; i < treeButtons_.size(); ++i) {
     if (!isHit(*treeButtons_[i], *this, location_)) continue;
     ScaleInOutEffectOnceChild(treeButtons_[i]);
     TapSound();
-    kTreePresses[i](treeIcons_[i]);
+    kTreePresses[i](this, treeIcons_[i]);
   }
   if (isHit(*exitButton_, *this, location_)) {
     ScaleInOutEffectOnceChild(exitButton_);

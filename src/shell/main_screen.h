@@ -18,12 +18,16 @@ class MainScreen final : public ScreenFrame {
   // The back key closes the exit pop-up, or else leaves the app at once.
   void onKeyReleased(engine::KeyCode key) override;
 
+  engine::Sprite* childBadge() const { return childBadge_; }
+
  private:
   void placeContent() override;
   void placeTitle();
   void placeCharacter();
   void placeTrees();
   void placePlayButton();
+  void placeChildBadge();
+  void showChildBadge();
 
   engine::Sprite* titleBoard_ = nullptr;
   std::array<engine::Sprite*, std::size(kTreeButtonPlaces)> treeButtons_{};
@@ -32,4 +36,6 @@ class MainScreen final : public ScreenFrame {
   engine::Sprite* playButton_ = nullptr;
   engine::Sprite* leftTree_ = nullptr;
   engine::Sprite* rightTree_ = nullptr;
+  // The picture of the child playing, in the bottom-right corner: a tap lets another child play.
+  engine::Sprite* childBadge_ = nullptr;
 };

@@ -29,8 +29,9 @@ inline constexpr HubLayout kTopHub{asset::kLevelBtnFormat, asset::kLevelBtnNameF
 
 inline constexpr engine::Vec2 kLetterHubPictures[] = {{175, 590}, {512, 590}, {849, 590},
                                                       {175, 308}, {512, 308}, {849, 308}};
-inline constexpr engine::Vec2 kLetterHubCaptions[] = {{175, 470}, {512, 475}, {849, 458},
-                                                      {175, 166}, {512, 185}, {849, 171}};
+// The captions of a row stand on one line, whatever their ribbons' lengths.
+inline constexpr engine::Vec2 kLetterHubCaptions[] = {{175, 468}, {512, 468}, {849, 468},
+                                                      {175, 172}, {512, 172}, {849, 172}};
 inline constexpr HubLayout kLetterHub{asset::kAbcMenuBtnFormat, asset::kAbcMenuNameFormat, kLetterHubPictures,
                                       kLetterHubCaptions};
 

@@ -11,6 +11,7 @@
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/level_complite.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ void SpellingTest::touchTiles(engine::Vec2 point) {
 void SpellingTest::checkCompletion() {
   if (word_.empty() || answer_ != word_) return;
   finished_ = true;
+  PlaySfx(spokenWordFile(word_));
   for (size_t j = 0; j < tiles_.size(); ++j) {
     tiles_[j]->setTexture(kGivenTile);
     tiles_[j]->runAction(

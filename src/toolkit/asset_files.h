@@ -16,6 +16,7 @@ inline constexpr const char* kBgAlphabet = "bg_alphabet.jpg";
 inline constexpr const char* kBgNumberLevel = "bg_number_level.jpg";
 inline constexpr const char* kBgLevelNumPhonics = "bg_level_num_phonics.jpg";
 inline constexpr const char* kBgPhonicsGameScreen = "bg_phonics_game_screen.jpg";
+inline constexpr const char* kBgLevelAlphaPhonics = "bg_level_alpha_phonics.jpg";
 inline constexpr const char* kSequenceGameBg = "sequence_game_bg.jpg";
 inline constexpr const char* kBgAnimalTest = "bg_animal_test.jpg";
 inline constexpr const char* kBgVegetableTest = "bg_vegetable_test.jpg";
@@ -131,6 +132,8 @@ inline constexpr const char* kFor = "for.mp3";
 inline constexpr const char* kSound1Format = "sound_1_%d.mp3";
 inline constexpr const char* kSound2Format = "sound_2_%d.mp3";
 inline constexpr const char* kNFormat = "n_%d.mp3";
+// The word of a thing, in small letters with "_" for blanks (spokenWordFile).
+inline constexpr const char* kSayWordFormat = "say_%s.mp3";
 inline constexpr const char* kVeryGood = "very good.mp3";
 inline constexpr const char* kWellDone = "Well_Done.mp3";
 inline constexpr const char* kGoodJob = "GOOD_JOB.mp3";

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/feedback.h"
 #include "toolkit/file_names.h"
@@ -35,6 +36,8 @@ void pulseIdly(engine::Sprite* sprite) {
 engine::Sprite* placeBackground(engine::Node* screen, const std::string& file, Fit fit) {
   auto* background = placeOnScreen(screen, file, kCanvasCentre);
   if (fit == Fit::Stretch) background->setScale(layoutX(1), layoutY(1));
+  // A window of another shape than the drawing area shows it on in the margin.
+  background->setMarginBackdrop(true);
   return background;
 }
 
@@ -61,6 +64,16 @@ bool ScreenFrame::init() {
   placeContent();
   placeGrid();
   return true;
+}
+
+void ScreenFrame::onEnter() {
+  Layer::onEnter();
+  // A pop-up laid over a screen lets the screen count the time.
+  if (frame_.playTime && dynamic_cast<engine::Scene*>(parent())) scheduleUpdate();
+}
+
+void ScreenFrame::update(float dt) {
+  progress::addPlayTime(dt);
 }
 
 void ScreenFrame::preloadPictures() const {

@@ -95,6 +95,8 @@ struct FrameTable {
   // Where the back button and the back key lead.
   Route parent = Route::None;
   PictureGrid grid{};
+  // Time spent on the screen counts as play (the grown-ups' screens do not count it).
+  bool playTime = true;
 };
 
 // A new scene holding one new layer of the screen's class.
@@ -138,6 +140,9 @@ bool removePopup(engine::Node& screen);
 class ScreenFrame : public engine::Layer {
  public:
   bool init() override;
+  void onEnter() override;
+  // Counts the frame's time as play, on a screen of its own.
+  void update(float dt) override;
   virtual bool onTouchBegan(engine::Touch* touch);
   virtual void onTouchMoved(engine::Touch* touch);
   virtual void onTouchEnded(engine::Touch* touch);

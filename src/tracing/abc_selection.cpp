@@ -2,9 +2,11 @@
 #include "tracing/abc_selection.h"
 
 #include "app/globals.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
 #include "toolkit/letter_grid.h"
+#include "tracing/chooser_stars.h"
 #include "tracing/chooser_tiles.h"
 
 namespace {
@@ -31,6 +33,12 @@ AbcSelection* AbcSelection::create() {
 }
 
 AbcSelection::AbcSelection() : ScreenFrame(kTable) {}
+
+bool AbcSelection::init() {
+  if (!ScreenFrame::init()) return false;
+  tracing::placeStars(*this, capitals() ? progress::capitalItem : progress::smallItem);
+  return true;
+}
 
 std::string AbcSelection::pictureFile(int letter) const {
   return fileName(capitals() ? tracing::kCapitalTileFormat : tracing::kSmallTileFormat, letter);

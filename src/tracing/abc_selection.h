@@ -10,6 +10,7 @@ class AbcSelection final : public ScreenFrame {
   static AbcSelection* create();
 
   AbcSelection();
+  bool init() override;
 
  private:
   std::string pictureFile(int letter) const override;

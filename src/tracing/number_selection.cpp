@@ -2,7 +2,9 @@
 #include "tracing/number_selection.h"
 
 #include "app/globals.h"
+#include "progress/progress.h"
 #include "toolkit/asset_files.h"
+#include "tracing/chooser_stars.h"
 #include "tracing/chooser_tiles.h"
 
 namespace {
@@ -26,6 +28,12 @@ NumberSelection* NumberSelection::create() {
 }
 
 NumberSelection::NumberSelection() : ScreenFrame(kTable) {}
+
+bool NumberSelection::init() {
+  if (!ScreenFrame::init()) return false;
+  tracing::placeStars(*this, progress::numberItem);
+  return true;
+}
 
 void NumberSelection::picked(int number) {
   whichNumber = number;

@@ -9,6 +9,7 @@ class NumberSelection final : public ScreenFrame {
   static NumberSelection* create();
 
   NumberSelection();
+  bool init() override;
 
  private:
   void picked(int number) override;

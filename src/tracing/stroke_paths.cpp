@@ -1,6 +1,8 @@
 // The hand-drawn control points of every stroke of the capital letters, small letters and numbers.
 #include "tracing/stroke_paths.h"
 
+#include <algorithm>
+
 namespace tracing {
 
 namespace {
@@ -502,10 +504,7 @@ constexpr std::span<const StrokePath> kNumbers[] = {
     kNumber7,  kNumber8,  kNumber9,  kNumber10, kNumber11, kNumber12, kNumber13,
     kNumber14, kNumber15, kNumber16, kNumber17, kNumber18, kNumber19, kNumber20};
 
-}  // namespace
-
-std::span<const StrokePath> strokePaths(Kind kind, int item) {
-  if (item < 1 || item > itemCount(kind)) return {};
+std::span<const StrokePath> drawnPaths(Kind kind, int item) {
   switch (kind) {
     case Kind::Capital:
       return kCapitals[item];
@@ -515,6 +514,70 @@ std::span<const StrokePath> strokePaths(Kind kind, int item) {
       return kNumbers[item];
   }
   return {};
+}
+
+// One item's strokes moved by one offset, in storage that never moves.
+struct CentredItem {
+  PathPoint offset{0, 0};
+  std::vector<std::vector<PathPoint>> points;
+  std::vector<StrokePath> strokes;
+};
+
+// The points were drawn wherever their artist put them, most items right of and below the middle. Each item
+// is moved by one offset of whole design units, so that the middle of its points' box (and so of its ink,
+// which is the same pen on every side) lies where the scene shows it centred: the picture centre, or for a
+// small letter, shown kSmallLetterDrop lower, that much above it.
+PathPoint offsetOf(Kind kind, int item) {
+  const std::span<const StrokePath> drawn = drawnPaths(kind, item);
+  int left = drawn[0][0].x, right = left, bottom = drawn[0][0].y, top = bottom;
+  for (const StrokePath stroke : drawn) {
+    for (const PathPoint p : stroke) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+  }
+  const int middleY = kPictureCentre.y + (kind == Kind::Small ? kSmallLetterDrop : 0);
+  return {kPictureCentre.x - (left + right) / 2, middleY - (bottom + top) / 2};
+}
+
+CentredItem centred(Kind kind, int item) {
+  CentredItem moved;
+  moved.offset = offsetOf(kind, item);
+  for (const StrokePath stroke : drawnPaths(kind, item)) {
+    std::vector<PathPoint>& points = moved.points.emplace_back();
+    for (const PathPoint p : stroke) points.push_back({p.x + moved.offset.x, p.y + moved.offset.y});
+  }
+  for (const std::vector<PathPoint>& points : moved.points) moved.strokes.emplace_back(points);
+  return moved;
+}
+
+std::vector<CentredItem> centredItems(Kind kind) {
+  std::vector<CentredItem> items(1);
+  for (int item = 1; item <= itemCount(kind); ++item) items.push_back(centred(kind, item));
+  return items;
+}
+
+const CentredItem& centredItem(Kind kind, int item) {
+  static const std::vector<CentredItem> kCentred[] = {centredItems(Kind::Capital), centredItems(Kind::Small),
+                                                      centredItems(Kind::Number)};
+  return kCentred[static_cast<int>(kind)][static_cast<size_t>(item)];
+}
+
+}  // namespace
+
+std::span<const StrokePath> strokePaths(Kind kind, int item) {
+  if (item < 1 || item > itemCount(kind)) return {};
+  return centredItem(kind, item).strokes;
+}
+
+std::span<const StrokePath> drawnStrokePaths(Kind kind, int item) {
+  if (item < 1 || item > itemCount(kind)) return {};
+  return drawnPaths(kind, item);
+}
+
+PathPoint centringOffset(Kind kind, int item) {
+  if (item < 1 || item > itemCount(kind)) return {0, 0};
+  return centredItem(kind, item).offset;
 }
 
 int penWidth(Kind kind) {

@@ -4,7 +4,8 @@
 // Points are design coordinates on the 1024 x 768 canvas (origin bottom left, y up), in drawing order from
 // the stroke's start to its end. Straight strokes have their two end points, curves are sampled densely,
 // and a dot (the tittle of i and j) is a single point. Small letters share the capitals' frame: the scene
-// shows them kSmallLetterDrop lower, both the pictures and the hand's path.
+// shows them kSmallLetterDrop lower, both the pictures and the hand's path. Every item's ink is centred
+// where the scene shows it, in the middle of the window.
 //
 //   for (const tracing::StrokePath stroke : tracing::strokePaths(tracing::Kind::Capital, whichNumber))
 //     for (const tracing::PathPoint p : stroke) ...;
@@ -27,6 +28,9 @@ using StrokePath = std::span<const PathPoint>;
 
 // The strokes of an item (1-based, as whichNumber), strokeCount(kind, item) of them; empty outside the range.
 std::span<const StrokePath> strokePaths(Kind kind, int item);
+// The same strokes as they were drawn, before centring: strokePaths is these moved by centringOffset.
+std::span<const StrokePath> drawnStrokePaths(Kind kind, int item);
+PathPoint centringOffset(Kind kind, int item);
 
 // A point in window coordinates, as the scene's control-point lists hold them.
 struct WindowPoint {

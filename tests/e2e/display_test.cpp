@@ -115,7 +115,7 @@ struct WindowShape {
 };
 
 // Every picture of the screen lies in the drawing area, its background covers the area, and the window
-// round the area shows the margin colour.
+// round the area shows that background on, dimmed.
 void expectWholeOnTheMargin(Road& road, const WindowShape& shape, const std::string& screen) {
   SCOPED_TRACE(screen);
   const json tree = road.tree();
@@ -146,12 +146,15 @@ void expectWholeOnTheMargin(Road& road, const WindowShape& shape, const std::str
   ASSERT_EQ(shot.width(), shape.width);
   const bool narrowed = shape.area[2] != shape.width || shape.area[3] != shape.height;
   if (narrowed) {
-    EXPECT_EQ(shot.pixelAt(0, 0), kMargin);
+    // The margin is the screen's background going on (the engine's tests hold its dimming), not the flat
+    // colour, on both sides of the area.
+    EXPECT_NE(shot.pixelAt(0, 0), kMargin) << "the margin shows the background";
+    EXPECT_NE(shot.pixelAt(shape.width - 1, shape.height - 1), kMargin) << "the margin shows the background";
   }
   EXPECT_NE(shot.pixelAt(shape.area[0] + 1, shape.area[1] + 1), kMargin) << "the picture starts at the area";
 }
 
-TEST(Display, WindowsOfEveryShapeShowTheWholeGameOnACalmMargin) {
+TEST(Display, WindowsOfEveryShapeShowTheWholeGameWithItsBackgroundDimmedRoundIt) {
   const WindowShape kShapes[] = {
       {768, 1024, {0, 224, 768, 576}},
       {1280, 800, {0, 0, 1280, 800}},

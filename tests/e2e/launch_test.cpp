@@ -70,7 +70,10 @@ TEST(Launch, TheStateCommandShowsTheGlobalsAtTheirStartValues) {
                                                   {"isWordMatching", false},
                                                   {"spTest", ""},
                                                   {"spellingList", json::array()},
-                                                  {"spellingLevelList", json::array()}}));
+                                                  {"spellingLevelList", json::array()},
+                                                  {"leftHanded", false},
+                                                  {"writeFromMemory", false},
+                                                  {"child", "Child 1"}}));
   EXPECT_EQ(game.quit(), 0);
 }
 

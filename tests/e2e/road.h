@@ -97,6 +97,23 @@ class Road {
     game_.command("up " + at(x1, y1));
     step(1);
   }
+  // The first node whose text starts with `start`, depth first.
+  std::optional<json> findTextStarting(const std::string& start) { return findTextStarting(tree(), start); }
+  // Reads the grown-ups' gate off its board ("Tap four, nine, two, seven") and taps its keys in order.
+  void answerTheGate() {
+    const auto prompt = findTextStarting("Tap ");
+    ASSERT_TRUE(prompt) << "no gate";
+    const std::vector<std::string> names = {"one", "two",   "three", "four", "five",
+                                            "six", "seven", "eight", "nine"};
+    std::string words = prompt->value("text", "").substr(4);
+    for (size_t start = 0; start < words.size();) {
+      const size_t end = std::min(words.find(", ", start), words.size());
+      const auto number =
+          std::find(names.begin(), names.end(), words.substr(start, end - start)) - names.begin();
+      tap("machNumber_" + std::to_string(number + 1) + ".png");
+      start = end + 2;
+    }
+  }
   void back() {
     game_.command("key back");
     step(1);
@@ -141,6 +158,12 @@ class Road {
   static std::pair<double, double> centreOf(const json& node) {
     const json& box = node["box"];
     return {box[0].get<double>() + box[2].get<double>() / 2, box[1].get<double>() + box[3].get<double>() / 2};
+  }
+  static std::optional<json> findTextStarting(const json& node, const std::string& start) {
+    if (node.value("text", "").starts_with(start)) return node;
+    for (const json& child : node.value("children", json::array()))
+      if (auto found = findTextStarting(child, start)) return found;
+    return std::nullopt;
   }
   static std::optional<json> find(const json& node, const std::string& texture) {
     if (node.value("texture", "") == texture) return node;

@@ -7,61 +7,25 @@
 #include <vector>
 
 #include "e2e/road.h"
+#include "e2e/train.h"
 
 namespace {
 
+using e2e::choiceWithTag;
 using e2e::kFade;
+using e2e::readTrain;
 using e2e::Road;
+using e2e::Train;
 using nlohmann::json;
 
 constexpr int kDriveIn = 4 * 60 + 2;
 constexpr int kFlight = 2 * 18 + 2;  // a jump and a scale of 0.3 s each
 constexpr int kFinish = 60 + 2;
 
-// What the train game shows once the train has stopped, read from the tree.
-struct Train {
-  std::vector<json> wagonCards;  // on the train, in order
-  std::vector<json> choices;     // below it
-  json hidden;                   // the wagon card that is missing
-};
-
-const json* childWithTexture(const json& node, const std::string& texture) {
-  for (const json& child : node["children"])
-    if (child.value("texture", "") == texture) return &child;
-  return nullptr;
-}
-
-bool isCard(const json& node, const std::string& cardPrefix) {
-  return node.value("texture", "").starts_with(cardPrefix);
-}
-
-Train readTrain(Road& road, const std::string& cardPrefix) {
-  const json tree = road.tree();
-  const json& game = tree["children"][0];
-  EXPECT_EQ(game["class"], "SequenceGame");
-  Train train;
-  for (const json& child : game["children"])
-    if (isCard(child, cardPrefix)) train.choices.push_back(child);
-  if (const json* engine = childWithTexture(game, "train.png"))
-    for (const json& part : (*engine)["children"])
-      if (isCard(part, cardPrefix)) {
-        train.wagonCards.push_back(part);
-        if (!part["visible"].get<bool>()) train.hidden = part;
-      }
-  return train;
-}
-
 std::vector<int> tagsOf(const std::vector<json>& nodes) {
   std::vector<int> tags;
   for (const json& node : nodes) tags.push_back(node["tag"].get<int>());
   return tags;
-}
-
-const json& choiceWithTag(const Train& train, int tag, bool equal) {
-  const auto found = std::find_if(train.choices.begin(), train.choices.end(),
-                                  [&](const json& card) { return (card["tag"].get<int>() == tag) == equal; });
-  EXPECT_NE(found, train.choices.end());
-  return *found;
 }
 
 // Drags the right card home and waits for the finish; the block's first value comes back.

@@ -175,6 +175,8 @@ TEST(ShellRoads, ShareFromTheMenuPutsTheLinkOnTheClipboard) {
   Road road;
   road.reachMenu();
   road.tap("mainButton_4.png");
+  EXPECT_TRUE(road.take("host", "method").empty()) << "not before a grown-up has answered the gate";
+  road.answerTheGate();
   EXPECT_EQ(road.take("host", "method"), std::vector<json>{"ShareAppLinkAndroidJNI"});
   EXPECT_EQ(road.game().quit(), 0);
   EXPECT_NE(road.game().errorOutput().find("link is on the clipboard: https://plumvale.org/app"),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/road.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -81,8 +82,9 @@ void matchToThePanel(Road& road, const Category& category) {
     });
     ASSERT_NE(partner, boards.pictures.end()) << word << " has its picture " << picture;
     road.dragNode(wordBoard, *partner);
-    EXPECT_EQ(road.take("sound", "file"), (std::vector<json>{"btn_click.mp3", "btn_click.mp3"}))
-        << word << ": the click of the start and of the join, no voice";
+    EXPECT_EQ(road.take("sound", "file"),
+              (std::vector<json>{"btn_click.mp3", spokenWordFile(word), "btn_click.mp3"}))
+        << word << ": the click of the start, the word and the click of the join";
   }
   EXPECT_FALSE(road.find("bg_completed.png")) << "the panel waits a second";
   road.step(kFinish);

@@ -2,10 +2,16 @@
 // scene shown at the size it was made for when the window changes under it, and touches that follow it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
 #include "tests/engine/drawing.h"
 
 namespace engine::test {
@@ -80,6 +86,100 @@ TEST_F(PresentationTest, TheDrawingAreaKeepsItsAspectInTheRangeCentredOnTheMargi
       EXPECT_EQ(pixelAtPoint(*shot, {c.width - 0.5f, c.height - 0.5f}, c.contentScale), kMargin);
     }
   }
+}
+
+// A scene whose backdrop is one flat colour over the stage.
+Scene* backdropScene(Color4B colour, bool marked) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < 64 * 48; ++i) pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+  RefPtr<Image> image(make<Image>());
+  image->initWithPixels(64, 48, std::move(pixels), true);
+  Scene* scene = Scene::create();
+  auto* backdrop = Sprite::createWithTexture(Texture::createWithImage(image.get()));
+  const Size stage = Director::instance().winSize();
+  backdrop->setPosition(stage.width / 2, stage.height / 2);
+  backdrop->setScale(stage.width / 64, stage.height / 48);
+  backdrop->setMarginBackdrop(marked);
+  scene->addChild(backdrop);
+  return scene;
+}
+
+// With a backdrop, the margin shows it on, dimmed; without one it keeps the flat colour.
+TEST_F(PresentationTest, AMarkedBackdropGoesOnDimmedIntoTheMargin) {
+  constexpr Color4B kGreen{40, 200, 100, 255};
+  Director& director = Director::instance();
+  for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{2560, 1080}}) {
+    for (const bool marked : {true, false}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (marked ? " marked" : " unmarked"));
+      director.reset();
+      Presentation presentation = kFourThirdsToUltrawide;
+      presentation.marginBackdrop = true;
+      presentation.marginBrightness = 0.5f;
+      director.setPresentation(presentation);
+      ensureGlContext(width, height, 1);
+      director.runWithScene(backdropScene(kGreen, marked));
+      RefPtr<Image> shot(director.screenshot());
+      const Rect area = director.drawingArea();
+      EXPECT_EQ(pixelAtPoint(*shot, {area.midX(), area.midY()}, 1), kGreen);
+      const Color4B margin = pixelAtPoint(*shot, {0.5f, 0.5f}, 1);
+      if (!marked) {
+        EXPECT_EQ(margin, kMargin);
+        continue;
+      }
+      EXPECT_NEAR(margin.r, 20, 2);
+      EXPECT_NEAR(margin.g, 100, 2);
+      EXPECT_NEAR(margin.b, 50, 2);
+    }
+  }
+}
+
+// The shared window, keeping what each frame asked it to show.
+class ShownRegionsView final : public View {
+ public:
+  explicit ShownRegionsView(Window& window) : window_(window) {}
+  Size sizeInPoints() const override { return window_.sizeInPoints(); }
+  Size sizeInPixels() const override { return window_.sizeInPixels(); }
+  unsigned framebuffer() const override { return window_.framebuffer(); }
+  bool keepsFrameContent() const override { return window_.keepsFrameContent(); }
+  void present(const std::optional<std::vector<Rect>>& drawn) override {
+    shown.push_back(drawn);
+    window_.present(drawn);
+  }
+  // Whether a frame presented since the last clear showed the pixel (GL origin).
+  bool showedPixel(Vec2 pixel) const {
+    return std::any_of(shown.begin(), shown.end(), [pixel](const std::optional<std::vector<Rect>>& drawn) {
+      return !drawn || std::any_of(drawn->begin(), drawn->end(),
+                                   [pixel](const Rect& rect) { return rect.containsPoint(pixel); });
+    });
+  }
+  std::vector<std::optional<std::vector<Rect>>> shown;
+
+ private:
+  Window& window_;
+};
+
+// In a tall window the stage is too small a share of it for a fade's veil to redraw the frame whole: the
+// margin, darkened with the stage, must be among what each frame shows, or a window that copies only the
+// drawn rectangles to the screen keeps it bright.
+TEST_F(PresentationTest, AMarginPaintedAgainIsAmongWhatTheFrameShows) {
+  Director& director = Director::instance();
+  Presentation presentation = kFourThirdsToUltrawide;
+  presentation.marginBackdrop = true;
+  director.setPresentation(presentation);
+  ShownRegionsView view(ensureGlContext(768, 1024));
+  director.setView(&view);
+  director.runWithScene(backdropScene({40, 200, 100, 255}, true));
+  runFrames(2);
+  view.shown.clear();
+  director.replaceScene(backdropScene({200, 60, 40, 255}, true), 1.0f);
+  runFrames(10);
+  ASSERT_FALSE(view.shown.empty());
+  ASSERT_TRUE(view.shown.back().has_value()) << "the veil alone redraws a part of the window";
+  const Rect area = director.drawingArea();
+  EXPECT_TRUE(view.showedPixel({area.midX(), area.midY()}));
+  EXPECT_TRUE(view.showedPixel({10, 10})) << "under the stage";
+  EXPECT_TRUE(view.showedPixel({10, 1014})) << "above the stage";
+  ensureGlContext();
 }
 
 TEST_F(PresentationTest, AResizedWindowShowsTheSceneAtItsOwnSizeUntilTheNextSceneIsMade) {

@@ -1,19 +1,26 @@
 // The spoken clips as the game decodes them: each holds its words at a sane length, none clips, the clips of
-// one kind are equally loud, and every letter name ends before the tracing finish moves on to "for".
+// one kind are equally loud, and every letter name ends before the tracing finish moves on to "for". The
+// words of things are every word a touched picture, a matched pair or a spelled word says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/sound_decoder.h"
+#include "phonics/phonics_words.h"
+#include "spelling/spelling_lists.h"
 #include "toolkit/file_names.h"
+#include "toolkit/spoken_words.h"
 #include "tracing/letter_tracing.h"
 
 namespace {
@@ -35,6 +42,62 @@ std::vector<Spoken> numberedClips(const char* format, const std::vector<std::pai
   std::vector<Spoken> clips;
   for (size_t i = 0; i < texts.size(); ++i)
     clips.push_back({fileName(format, static_cast<int>(i) + 1), texts[i].first, texts[i].second});
+  return clips;
+}
+
+// The syllables of each thing's word as the voice says it ("UFO" letter by letter).
+const std::map<std::string, int>& thingSyllables() {
+  static const std::map<std::string, int> syllables{
+      {"Apple", 2},     {"Ant", 1},         {"Airplane", 2},   {"Avocado", 4},   {"Anchor", 2},
+      {"Ball", 1},      {"Balloon", 2},     {"Banana", 3},     {"Bee", 1},       {"Bus", 1},
+      {"Cat", 1},       {"Cake", 1},        {"Car", 1},        {"Carrot", 2},    {"Cow", 1},
+      {"Dog", 1},       {"Duck", 1},        {"Drum", 1},       {"Door", 1},      {"Dolphin", 2},
+      {"Elephant", 3},  {"Egg", 1},         {"Eagle", 2},      {"Ear", 1},       {"Eye", 1},
+      {"Fish", 1},      {"Frog", 1},        {"Fox", 1},        {"Flower", 2},    {"Fries", 1},
+      {"Grapes", 1},    {"Giraffe", 2},     {"Goat", 1},       {"Guitar", 2},    {"Gift", 1},
+      {"Hen", 1},       {"Horse", 1},       {"House", 1},      {"Hat", 1},       {"Heart", 1},
+      {"Ice cream", 2}, {"Igloo", 2},       {"Iguana", 3},     {"Island", 2},    {"Ice", 1},
+      {"Jug", 1},       {"Jar", 1},         {"Juice", 1},      {"Jellyfish", 3}, {"Jeans", 1},
+      {"Kite", 1},      {"Key", 1},         {"Kangaroo", 3},   {"Koala", 3},     {"Kiwi", 2},
+      {"Lion", 2},      {"Lemon", 2},       {"Leaf", 1},       {"Ladybug", 3},   {"Lollipop", 3},
+      {"Monkey", 2},    {"Moon", 1},        {"Mouse", 1},      {"Mango", 2},     {"Mushroom", 2},
+      {"Nest", 1},      {"Nose", 1},        {"Nut", 1},        {"Noodles", 2},   {"Needle", 2},
+      {"Orange", 2},    {"Owl", 1},         {"Octopus", 3},    {"Onion", 2},     {"Otter", 2},
+      {"Peacock", 2},   {"Pig", 1},         {"Penguin", 2},    {"Pizza", 2},     {"Pencil", 2},
+      {"Queen", 1},     {"Quail", 1},       {"Quilt", 1},      {"Question", 2},  {"Quill", 1},
+      {"Rabbit", 2},    {"Rainbow", 2},     {"Robot", 2},      {"Rocket", 2},    {"Rose", 1},
+      {"Ship", 1},      {"Sun", 1},         {"Star", 1},       {"Snake", 1},     {"Snail", 1},
+      {"Tiger", 2},     {"Tree", 1},        {"Train", 1},      {"Turtle", 2},    {"Tomato", 3},
+      {"Umbrella", 3},  {"Unicorn", 3},     {"UFO", 3},        {"Uniform", 3},   {"Utensils", 3},
+      {"Van", 1},       {"Violin", 3},      {"Volcano", 3},    {"Vase", 1},      {"Vest", 1},
+      {"Watch", 1},     {"Whale", 1},       {"Watermelon", 4}, {"Worm", 1},      {"Wolf", 1},
+      {"Xylophone", 3}, {"X-ray", 2},       {"Box", 1},        {"Six", 1},       {"Yak", 1},
+      {"Yo-yo", 2},     {"Yarn", 1},        {"Yacht", 1},      {"Yam", 1},       {"Zebra", 2},
+      {"Zero", 2},      {"Zucchini", 3},    {"Zipper", 2},     {"Zigzag", 2},    {"Bear", 1},
+      {"Jaguar", 3},    {"Vampire", 2},     {"Corn", 1},       {"Radish", 2},    {"Eggplant", 2},
+      {"Potato", 3},    {"Cauliflower", 4}, {"Cucumber", 3},   {"Cabbage", 2},   {"Beetroot", 2},
+      {"Garlic", 2},    {"Pumpkin", 2},     {"Pepper", 2},     {"Broccoli", 3},  {"Peas", 1},
+      {"Chilli", 2},    {"Strawberry", 3},  {"Cherry", 2},     {"Pear", 1},      {"Guava", 2},
+      {"Apricot", 3}};
+  return syllables;
+}
+
+// Every word a phonics picture or a category picture says, each once, as the generator speaks them.
+std::vector<Spoken> thingClips() {
+  std::vector<Spoken> clips;
+  std::set<std::string> files;
+  const auto add = [&](std::string_view word) {
+    const std::string file = spokenWordFile(word);
+    if (!files.insert(file).second) return;
+    const auto counted = std::ranges::find_if(
+        thingSyllables(), [&](const auto& entry) { return spokenWordFile(entry.first) == file; });
+    EXPECT_NE(counted, thingSyllables().end()) << "no syllable count for \"" << word << "\"";
+    if (counted != thingSyllables().end()) clips.push_back({file, counted->first, counted->second});
+  };
+  for (const auto& board : phonics::kPhonicsWords)
+    for (const std::string_view word : board) add(word);
+  for (const spelling::Category& category : spelling::kCategories)
+    for (const std::string_view word : category.words) add(word);
   return clips;
 }
 
@@ -76,6 +139,7 @@ std::vector<Kind> spokenKinds() {
         {"coach_follow_the_line.mp3", "Follow the line.", 4},
         {"writing_great.mp3", "Great writing!", 3},
         {"writing_again.mp3", "Nice try, let's trace it again.", 7}}},
+      {"words of things", thingClips()},
   };
 }
 

@@ -8,12 +8,15 @@
 // folder on this machine that the page's store is copied from at the start and back to after every command,
 // so that the store file is found where the desktop keeps it; --script is read here and sent line by line.
 // The rest go to the page in its address. Standard error gets the page's console, warnings included.
+// What the page downloads lands in the data folder, as a file the desktop game saves there would, and a
+// file dialog the page opens is answered with the data folder's export (cancelled when there is none).
 //
 // One flag is the driver's own: --offline-after-a-visit first visits the page as a child would (its offline
 // worker stores it), then cuts the network (the server stops, and the browser is set offline) before the
 // page is opened again for the commands.
 "use strict";
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const readline = require("readline");
 const {launchBrowser, servePage} = require("./browser.js");
@@ -67,11 +70,15 @@ function readFolder(folder) {
   return files;
 }
 
-// Makes the data folder hold what the page's store folder holds.
-function writeFolder(folder, files) {
+// The name under which the game downloads an export, and which the desktop game gives it in the data folder.
+const EXPORT_NAME = "plumvale-progress.json";
+
+// Makes the data folder hold what the page's store folder holds, beside the page's downloads (`kept`).
+function writeFolder(folder, files, kept) {
   fs.mkdirSync(folder, {recursive: true});
   for (const name of fs.readdirSync(folder))
-    if (!(name in files) && fs.statSync(path.join(folder, name)).isFile()) fs.unlinkSync(path.join(folder, name));
+    if (!(name in files) && !kept.has(name) && fs.statSync(path.join(folder, name)).isFile())
+      fs.unlinkSync(path.join(folder, name));
   for (const [name, data] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), Buffer.from(data, "base64"));
 }
 
@@ -95,6 +102,40 @@ function pageCommand(line, version) {
   return {answer, files, version: now, ended: Module.plumvaleStatus === undefined ? null : Module.plumvaleStatus};
 }
 
+// Downloads go to a folder of the driver's under names of their own, and each, once complete, into the data
+// folder under the name the page gave it (replacing an older one, as a save does). The names that came.
+async function followDownloads(browser, dataDir) {
+  const names = new Set();
+  if (!dataDir) return names;
+  const landing = fs.mkdtempSync(path.join(os.tmpdir(), "plumvale-downloads-"));
+  const session = await browser.target().createCDPSession();
+  const suggested = new Map();
+  session.on("Browser.downloadWillBegin", (event) => suggested.set(event.guid, event.suggestedFilename));
+  session.on("Browser.downloadProgress", (event) => {
+    if (event.state !== "completed" || !suggested.has(event.guid)) return;
+    const name = path.basename(suggested.get(event.guid));
+    suggested.delete(event.guid);
+    fs.mkdirSync(dataDir, {recursive: true});
+    fs.copyFileSync(path.join(landing, event.guid), path.join(dataDir, name));
+    fs.rmSync(path.join(landing, event.guid), {force: true});
+    names.add(name);
+  });
+  await session.send("Browser.setDownloadBehavior",
+    {behavior: "allowAndName", downloadPath: landing, eventsEnabled: true});
+  process.on("exit", () => fs.rmSync(landing, {recursive: true, force: true}));
+  return names;
+}
+
+// Answers every file dialog of the page, for as long as the page lives.
+async function answerFileDialogs(page, dataDir) {
+  for (;;) {
+    const chooser = await page.waitForFileChooser({timeout: 0}).catch(() => null);
+    if (!chooser) return;
+    const file = dataDir ? path.join(dataDir, EXPORT_NAME) : null;
+    await (file && fs.existsSync(file) ? chooser.accept([file]) : chooser.cancel()).catch(() => {});
+  }
+}
+
 async function main() {
   const split = splitArguments(process.argv.slice(2));
   const server = await servePage(split.page || undefined);
@@ -106,6 +147,8 @@ async function main() {
   };
   const page = await browser.newPage();
   await page.setViewport({width: split.size[0], height: split.size[1], deviceScaleFactor: split.scale});
+  const downloads = await followDownloads(browser, split.dataDir);
+  answerFileDialogs(page, split.dataDir);
 
   // Standard output, before the game runs, is the usage of --help; everything else is the game's log.
   let running = false;
@@ -176,7 +219,7 @@ async function main() {
       await page.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {polling: 10}, width, height);
     }
     if (result.answer !== "") process.stdout.write(result.answer + "\n");
-    if (result.files && split.dataDir) writeFolder(split.dataDir, result.files);
+    if (result.files && split.dataDir) writeFolder(split.dataDir, result.files, downloads);
     version = result.version;
     if (result.ended !== null) {
       status = result.ended;

@@ -3,6 +3,17 @@
 "use strict";
 
 const SPLASH_AND_FADE_MS = 4500;
+const GATE_POP_IN_MS = 800;
+
+// The first node of the tree, in drawing order, that `matches`.
+function findNode(node, matches) {
+  if (matches(node)) return node;
+  for (const child of node.children || []) {
+    const found = findNode(child, matches);
+    if (found) return found;
+  }
+  return null;
+}
 
 // Chromium's one notice about the library's sound node (see driver.js).
 const isKnownNotice = (text) => text.startsWith("The ScriptProcessorNode is deprecated.");
@@ -81,17 +92,28 @@ class GamePage {
     }
   }
 
+  // Answers the grown-ups' gate with the mouse, as a grown-up would: its prompt ("Tap four, nine, two,
+  // seven") names the keys, which are the number tiles.
+  async answerTheGate(timeout = 10000) {
+    const names = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine"];
+    const end = Date.now() + timeout;
+    let prompt = null;
+    while (!(prompt = findNode((await this.command("tree")).tree, (node) => (node.text || "").startsWith("Tap ")))) {
+      if (Date.now() > end) throw new Error("no gate on the screen");
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    // Its keys settle once it has popped in.
+    await new Promise((resolve) => setTimeout(resolve, GATE_POP_IN_MS));
+    for (const word of prompt.text.slice("Tap ".length).split(", ")) {
+      const key = await this.centreOf(`machNumber_${names.indexOf(word) + 1}.png`);
+      await this.page.mouse.click(key.x, key.y);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+
   // The window point at the middle of the first node drawn from `texture`.
   async centreOf(texture) {
-    const find = (node) => {
-      if (node.texture === texture) return node;
-      for (const child of node.children || []) {
-        const found = find(child);
-        if (found) return found;
-      }
-      return null;
-    };
-    const node = find((await this.command("tree")).tree);
+    const node = findNode((await this.command("tree")).tree, (candidate) => candidate.texture === texture);
     if (!node) throw new Error(`no ${texture} on the screen`);
     const [left, top, width, height] = node.box;
     return {x: left + width / 2, y: top + height / 2};

@@ -139,7 +139,7 @@ test("a hidden page is the app in the background: its time stands until it is sh
   await game.page.close();
 });
 
-test("a link opens in a new tab of its own, and the game stays", async () => {
+test("a link opens in a new tab of its own once the gate is answered, and the game stays", async () => {
   const game = await GamePage.open(browser, server);
   await game.waitForScreen("MainScreen");
   // Recorded instead of opened: the test reaches no address outside this machine.
@@ -149,6 +149,7 @@ test("a link opens in a new tab of its own, and the game stays", async () => {
   });
   const about = await game.centreOf("mainButton_5.png");
   await game.page.mouse.click(about.x, about.y);
+  await game.answerTheGate();
   await game.page.waitForFunction(() => window.openedLinks.length > 0, {polling: 20});
   const [[address, target, features]] = await game.page.evaluate(() => window.openedLinks);
   assert.match(address, /^https:\/\//);

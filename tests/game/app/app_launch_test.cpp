@@ -190,7 +190,7 @@ TEST_F(AppLaunchTest, TheStateCommandShowsTheGlobals) {
   EXPECT_EQ(engine::currentState(),
             R"({"whichGame":9,"whichNumber":1,"isSound":true,"isMusic":true,"randStartNo":1,)"
             R"("isWordMatching":false,"spTest":"fru\"it","spellingList":["apple","kiwi"],)"
-            R"("spellingLevelList":[1,0]})");
+            R"("spellingLevelList":[1,0],"leftHanded":false,"writeFromMemory":false,"child":"Child 1"})");
   spTest.clear();
   spellingList.clear();
   spellingLevelList.clear();

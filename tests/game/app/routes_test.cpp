@@ -38,6 +38,8 @@ constexpr RouteScreen kRouteScreens[] = {
     {Route::SpellingTest, "SpellingTest"},
     {Route::TestView, "TestView"},
     {Route::SequenceGame, "SequenceGame"},
+    {Route::GrownUpsCorner, "GrownUpsCorner"},
+    {Route::RestScreen, "RestScreen"},
 };
 static_assert(std::size(kRouteScreens) == static_cast<size_t>(Route::None), "every screen's route");
 

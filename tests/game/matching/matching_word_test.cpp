@@ -18,6 +18,7 @@
 #include "toolkit/file_names.h"
 #include "toolkit/layout.h"
 #include "toolkit/screen_frame.h"
+#include "toolkit/spoken_words.h"
 
 namespace {
 
@@ -129,13 +130,15 @@ TEST_F(MatchingWordTest, EveryRoundReshufflesTheCategoryOrderInPlaceAndDealsItsF
   EXPECT_TRUE(std::ranges::equal(second->leftItems(), firstThree()));
 }
 
-TEST_F(MatchingWordTest, AWordReachingItsPictureIsJoinedWithoutAVoice) {
+TEST_F(MatchingWordTest, AWordReachingItsPictureIsJoinedAndSaid) {
   useWords("animal", kTenWords);
   MatchingWord* view = startBoard();
   matching::test::drawLine(*view, 0, matching::test::partnerOf(*view, 0));
   EXPECT_EQ(view->matchedCount(), 1);
   EXPECT_EQ(view->leftBoard(0)->tag(), MatchingBoard::kConnectedTag);
-  EXPECT_EQ(events("sound"), (Lines{"sound btn_click.mp3", "sound btn_click.mp3"}));
+  const std::string& word = spellingList[static_cast<size_t>(view->leftItems()[0])];
+  EXPECT_EQ(events("sound"),
+            (Lines{"sound btn_click.mp3", "sound " + spokenWordFile(word), "sound btn_click.mp3"}));
 }
 
 TEST_F(MatchingWordTest, ThreeWordsFinishOnThePanelUnderWhichTheBoardIsQuiet) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/globals.h"
@@ -222,17 +223,21 @@ std::string reactionOf(const engine::Sprite& picture) {
   return "pulse";
 }
 
-TEST_F(PhonicsTest, ATouchedPictureOrTitleClicksAndReactsAnewEachTime) {
+TEST_F(PhonicsTest, ATouchedPictureOrTitleClicksSaysItselfAndReactsAnewEachTime) {
   engine::Random::instance().seed(7);
   PhonicsBoardScreen* screen = enter(kLetters, 1);
   runFrames(kPopInFrames);
   events();
-  for (const char* file : {"phonice_1.png", "phonice_1_1.png", "phonice_1_4.png"}) {
+  // The title says its letter again, a picture its word.
+  const std::pair<const char*, const char*> kTouched[] = {{"phonice_1.png", "sound_1_1.mp3"},
+                                                          {"phonice_1_1.png", "say_apple.mp3"},
+                                                          {"phonice_1_4.png", "say_avocado.mp3"}};
+  for (const auto& [file, said] : kTouched) {
     engine::Sprite* touched = find(screen, file);
     std::set<std::string> seen;
     for (int touch = 0; touch < 12; ++touch) {
       tap(*touched);
-      EXPECT_EQ(events("sound"), Lines{"sound btn_click.mp3"}) << file;
+      EXPECT_EQ(events("sound"), (Lines{"sound btn_click.mp3", std::string("sound ") + said})) << file;
       runFrames(8);
       seen.insert(reactionOf(*touched));
       // Every reaction ends where it began.
@@ -262,6 +267,22 @@ TEST_F(PhonicsTest, AWordImageOrTheEmptyBoardGiveNothing) {
     }
   }
   EXPECT_EQ(nextScreen(), "AbcPhoniceScreen");
+}
+
+// On a number board the picture and the numeral say the number; the word image stays still.
+TEST_F(PhonicsTest, ATouchedNumberPictureOrNumeralPulsesAndSaysTheNumber) {
+  PhonicsBoardScreen* screen = enter(kNumbers, 3);
+  runFrames(kPopInFrames);
+  events();
+  for (const char* file : {"phonics_img_3.png", "phonics_num_3.png"}) {
+    engine::Sprite* touched = find(screen, file);
+    tap(*touched);
+    EXPECT_EQ(events("sound"), (Lines{"sound btn_click.mp3", "sound n_3.mp3"})) << file;
+    EXPECT_EQ(touched->numberOfRunningActions(), 1) << file;
+    runFrames(30);
+  }
+  tap(*find(screen, "phonics_name_3.png"));
+  EXPECT_EQ(events("sound"), Lines{});
 }
 
 // A board entered with an item outside its range shows nothing, and its buttons lead back into the range.

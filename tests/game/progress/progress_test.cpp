@@ -2,6 +2,7 @@
 // damaged files kept aside with one warning and a fresh start.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -221,6 +222,51 @@ TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarning) {
     EXPECT_THAT(warnings[0], HasSubstr(copies[0].string()));
     EXPECT_EQ(contents(copies[0]), damaged.text);
     fs::remove(copies[0]);
+  }
+}
+
+// What stands in a progress file's place and is no file to read is neither waited on nor read without
+// bound: a FIFO and a link to an endless device are left as they are and nothing is saved over them; a
+// file far too large is damaged and kept aside. Each gives one warning, and the child plays afresh.
+TEST_F(ProgressTest, SpecialFilesInAProgressFilesPlaceNeitherHangNorExhaust) {
+  struct Case {
+    const char* name;
+    void (*plant)(const fs::path& file);
+    const char* fault;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "not a regular file", false},
+      {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+       "not a regular file", false},
+      {"a file too large",
+       [](const fs::path& file) {
+         write(file, "{" + std::string(progress::Family::kMostFileBytes, ' ') + "}");
+       },
+       "larger than", true},
+  };
+  const fs::path file = folder_ / "progress-1.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    c.plant(file);
+    const auto planted = fs::symlink_status(file).type();
+    engine::takeWarnings();
+    reopen();
+    const std::vector<std::string> warnings = engine::takeWarnings();
+    ASSERT_THAT(warnings, SizeIs(1));
+    EXPECT_THAT(warnings[0], HasSubstr(c.fault));
+    EXPECT_EQ(family().current().progress, progress::ChildProgress{});
+    progress::recordTrace(progress::capitalItem(1), 0, 0);
+    if (c.keptAside) {
+      ASSERT_THAT(damagedCopies(folder_), SizeIs(1));
+      fs::remove(damagedCopies(folder_)[0]);
+      EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << "the new progress is saved";
+    } else {
+      EXPECT_THAT(damagedCopies(folder_), SizeIs(0));
+      EXPECT_EQ(fs::symlink_status(file).type(), planted) << "nothing is saved over it";
+    }
   }
 }
 

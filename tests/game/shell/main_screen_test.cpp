@@ -6,6 +6,7 @@
 
 #include "app/addresses.h"
 #include "app/globals.h"
+#include "corner/parent_gate.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/random.h"
 #include "shell/exit_screen.h"
@@ -127,7 +128,7 @@ TEST_F(MainScreenTest, TheSwitchesActThroughTheVolumesAndAreHeardGoingOff) {
   EXPECT_FALSE(std::filesystem::exists(storeFolder_)) << "the switches are not persisted";
 }
 
-TEST_F(MainScreenTest, StoreShareAndAboutGoToTheirPagesAndTheHost) {
+TEST_F(MainScreenTest, StoreShareAndAboutGoToTheirPagesAndTheHostThroughTheGate) {
   startMenu();
   const std::pair<int, const char*> rows[] = {
       {3, "url https://plumvale.org/app"},
@@ -136,7 +137,15 @@ TEST_F(MainScreenTest, StoreShareAndAboutGoToTheirPagesAndTheHost) {
   };
   for (const auto& [index, effect] : rows) {
     tap(*button(index));
-    EXPECT_EQ(events(), (Lines{"sound btn_click.mp3", effect})) << "button " << index;
+    EXPECT_EQ(events(), (Lines{"sound btn_click.mp3"})) << "button " << index << ": nothing leaves yet";
+    auto* gate = dynamic_cast<ParentGate*>(screen()->getChildByTag(kPopupTag));
+    ASSERT_NE(gate, nullptr) << "button " << index;
+    for (int key : gate->riddle().answer()) tap(*gate->key(key));
+    const Lines heard = events();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), effect) << "button " << index;
+    runFrames(1);
+    EXPECT_EQ(screen()->getChildByTag(kPopupTag), nullptr);
   }
   EXPECT_EQ(std::string(kStorePageAddress), "https://plumvale.org/app");
   EXPECT_TRUE(std::string(kAboutPageAddress).ends_with("/about.html"));

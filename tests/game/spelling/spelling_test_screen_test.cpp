@@ -254,11 +254,13 @@ TEST_F(SpellingTestScreen, RepeatedLettersAreInterchangeable) {
   EXPECT_TRUE(test()->isFinished());
 }
 
-TEST_F(SpellingTestScreen, ASpelledWordRipplesIgnoresTouchesAndBringsThePanelTwoSecondsLater) {
+TEST_F(SpellingTestScreen, ASpelledWordIsSaidRipplesIgnoresTouchesAndBringsThePanelTwoSecondsLater) {
   startOn("animal", "YAK");
   spellTheRest();
   ASSERT_TRUE(test()->isFinished());
-  events();
+  const Lines heard = events("sound");
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "sound say_yak.mp3");
   std::vector<float> peaks(test()->tileCount(), 0);
   std::vector<int> peakFrames(test()->tileCount(), 0);
   for (int frame = 0; frame < kRippleFrames; ++frame) {

@@ -10,10 +10,14 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "phonics/phonics_words.h"
 #include "shell/menu_layouts.h"
+#include "spelling/spelling_lists.h"
 #include "toolkit/file_names.h"
+#include "toolkit/spoken_words.h"
 #include "tracing/chooser_tiles.h"
 #include "tracing/stroke_tables.h"
 
@@ -23,8 +27,8 @@ namespace assets {
 inline constexpr const char* kFixedNames[] = {
     // Backgrounds.
     "bg.jpg", "splash_bg.jpg", "bg_tracing_cap.jpg", "bg_tracing_small.jpg", "bg_alphabet.jpg",
-    "bg_number_level.jpg", "bg_phonics_game_screen.jpg", "bg_level_num_phonics.jpg", "sequence_game_bg.jpg",
-    "bg_1.png",
+    "bg_number_level.jpg", "bg_phonics_game_screen.jpg", "bg_level_num_phonics.jpg",
+    "bg_level_alpha_phonics.jpg", "sequence_game_bg.jpg", "bg_1.png",
     // Main menu, hubs, exit pop-up and level-complete panel.
     "title_bg.png", "title.png", "char_title.png", "tree_left.png", "tree_right.png", "mainButtonExit.png",
     "btn_play.png", "btn_home.png", "btn_back.png", "btn_next.png", "btn_level.png", "btn_yes.png",
@@ -140,6 +144,11 @@ inline std::vector<std::string> gameAssetNames() {
         names.push_back(fileName(tracingName.pattern, item, piece));
     }
   }
+  // The clip that says each word a phonics or category picture stands for.
+  for (const auto& board : phonics::kPhonicsWords)
+    for (const std::string_view word : board) names.push_back(spokenWordFile(word));
+  for (const spelling::Category& category : spelling::kCategories)
+    for (const std::string_view word : category.words) names.push_back(spokenWordFile(word));
   return names;
 }
 

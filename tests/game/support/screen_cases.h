@@ -7,6 +7,10 @@
 #include <ostream>
 
 #include "app/globals.h"
+#include "corner/child_picker.h"
+#include "corner/grown_ups_corner.h"
+#include "corner/parent_gate.h"
+#include "corner/rest_screen.h"
 #include "engine/scene/scene.h"
 #include "matching/matching_view.h"
 #include "matching/matching_word.h"
@@ -14,6 +18,8 @@
 #include "phonics/abc_phonice_screen.h"
 #include "phonics/number_phonic_level_screen.h"
 #include "phonics/number_phonice_screen.h"
+#include "progress/family.h"
+#include "progress/progress.h"
 #include "sequence/sequence_game.h"
 #include "shell/abc_level_screen.h"
 #include "shell/exit_screen.h"
@@ -94,6 +100,48 @@ inline engine::Scene* wordMatchingUnderThePanel() {
   return scene;
 }
 
+// The menu with what its grown-ups' and children's buttons lay over it.
+inline engine::Scene* mainScreenWithGate() {
+  engine::Scene* scene = MainScreen::createScene();
+  scene->children().front()->addChild(ParentGate::create(), kPopupTag, kPopupTag);
+  return scene;
+}
+// Two children, the first with a little of everything done, the second playing.
+inline void twoChildren() {
+  progress::Family& family = progress::Family::instance();
+  family.reset();
+  family.rename(0, "Mia");
+  family.add("Leo", 6);
+  progress::chooseChild(0);
+  for (int letter : {1, 2, 3, 13})
+    progress::recordTrace(progress::capitalItem(letter), letter % 3, letter % 2);
+  progress::recordTrace(progress::smallItem(1), 4, 2);
+  progress::recordTrace(progress::numberItem(7), 0, 0);
+  progress::recordWriting(progress::capitalItem(1), 3);
+  progress::recordGame("train:letters");
+  progress::recordGame("spelling:cat");
+  family.updateCurrent([](progress::ChildProgress& progress) {
+    for (int day = 0; day < 14; day += 2) progress.days[progress::dayName(day)] = 60 * (5 + 3 * day);
+    progress.settings.dailyLimitMinutes = 30;
+  });
+}
+inline engine::Scene* mainScreenWithChildren() {
+  twoChildren();
+  engine::Scene* scene = MainScreen::createScene();
+  scene->children().front()->addChild(ChildPicker::create(), kPopupTag, kPopupTag);
+  return scene;
+}
+template <GrownUpsCorner::Page Page>
+engine::Scene* cornerAt() {
+  twoChildren();
+  return GrownUpsCorner::sceneAt(Page);
+}
+template <engine::Scene* (*Chooser)()>
+engine::Scene* withStars() {
+  twoChildren();
+  return Chooser();
+}
+
 inline constexpr Screen kScreens[] = {
     // Past its 3 s and the fade into the main menu.
     {"Splash", SplashScreen::createScene, kCapitalTracing, 1, 6},
@@ -144,6 +192,16 @@ inline constexpr Screen kScreens[] = {
     // Past the train's 4 s drive-in, during which touches wait.
     {"LetterTrain", SequenceGame::createScene, kLetterSequence, 1, 8},
     {"NumberTrain", SequenceGame::createScene, kNumberSequence, 1, 8},
+    {"Gate", mainScreenWithGate, kCapitalTracing, 1},
+    {"ChildPicker", mainScreenWithChildren, kCapitalTracing, 1},
+    {"CornerProgress", cornerAt<GrownUpsCorner::Page::Progress>, kCapitalTracing, 1},
+    {"CornerTime", cornerAt<GrownUpsCorner::Page::Time>, kCapitalTracing, 1},
+    {"CornerSettings", cornerAt<GrownUpsCorner::Page::Settings>, kCapitalTracing, 1},
+    {"CornerChildren", cornerAt<GrownUpsCorner::Page::Children>, kCapitalTracing, 1},
+    {"CornerTransfer", cornerAt<GrownUpsCorner::Page::Transfer>, kCapitalTracing, 1},
+    {"Rest", RestScreen::createScene, kCapitalTracing, 1},
+    {"AbcSelectionStars", withStars<AbcSelection::createScene>, kCapitalTracing, 1},
+    {"NumberSelectionStars", withStars<NumberSelection::createScene>, kNumberTracing, 1},
 };
 
 }  // namespace screen_cases

@@ -11,6 +11,8 @@
 #include "engine/base/store.h"
 #include "engine/platform/activity_bridge.h"
 #include "engine/platform/link.h"
+#include "progress/family.h"
+#include "progress/progress.h"
 
 namespace shell_test {
 
@@ -56,6 +58,8 @@ void ShellTest::SetUp() {
   std::filesystem::remove_all(storeFolder_);
   engine::Store::instance().open(storeFolder_);
   resetGlobals();
+  progress::Family::instance().reset();
+  progress::chooseChild(0);
   engine::AudioPlayer::instance().setMusicVolume(1);
   engine::AudioPlayer::instance().setEffectsVolume(1);
   engine::LinkOpener::instance().setLauncher({});

@@ -1,4 +1,5 @@
-// The stroke tables and the stroke paths: the given rows, the bounds, and that both agree for every item.
+// The stroke tables and the stroke paths: the given rows, the bounds, the centring, and that both agree for
+// every item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,9 +31,10 @@ std::string itemName(Kind kind, int item) {
   return "?";
 }
 
+// The points of a stroke as they were drawn, before the item is centred.
 std::vector<std::pair<int, int>> points(Kind kind, int item, int stroke) {
   std::vector<std::pair<int, int>> out;
-  for (const PathPoint p : strokePaths(kind, item)[stroke - 1]) out.emplace_back(p.x, p.y);
+  for (const PathPoint p : tracing::drawnStrokePaths(kind, item)[stroke - 1]) out.emplace_back(p.x, p.y);
   return out;
 }
 
@@ -114,7 +116,7 @@ TEST(StrokePaths, EveryItemHasOnePathPerStrokeInsideTheLetterBox) {
         ASSERT_FALSE(stroke.empty());
         double length = 0;
         for (size_t i = 0; i < stroke.size(); ++i) {
-          EXPECT_TRUE(stroke[i].x >= 354 && stroke[i].x <= 809 && stroke[i].y >= 111 && stroke[i].y <= 549)
+          EXPECT_TRUE(stroke[i].x >= 280 && stroke[i].x <= 744 && stroke[i].y >= 170 && stroke[i].y <= 640)
               << itemName(kind, item) << " stroke " << s + 1 << " point " << i << " (" << stroke[i].x << ", "
               << stroke[i].y << ")";
           if (i > 0) length += std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y);
@@ -126,6 +128,33 @@ TEST(StrokePaths, EveryItemHasOnePathPerStrokeInsideTheLetterBox) {
           EXPECT_GT(length, 30) << itemName(kind, item) << " stroke " << s + 1;
         }
       }
+    }
+  }
+}
+
+// Every item is moved by one offset, so that the middle of its points' box is where the scene centres it:
+// the picture centre, small letters (shown lower) that much above it. The strokes keep their shapes.
+TEST(StrokePaths, EveryItemIsCentredByOneOffsetOfItsDrawnPoints) {
+  for (const Kind kind : kKinds) {
+    const int middleY = tracing::kPictureCentre.y + (kind == Kind::Small ? tracing::kSmallLetterDrop : 0);
+    for (int item = 1; item <= tracing::itemCount(kind); ++item) {
+      SCOPED_TRACE(itemName(kind, item));
+      const auto drawn = tracing::drawnStrokePaths(kind, item);
+      const auto centred = strokePaths(kind, item);
+      const PathPoint offset = tracing::centringOffset(kind, item);
+      ASSERT_EQ(drawn.size(), centred.size());
+      int left = centred[0][0].x, right = left, bottom = centred[0][0].y, top = bottom;
+      for (size_t s = 0; s < drawn.size(); ++s) {
+        ASSERT_EQ(drawn[s].size(), centred[s].size());
+        for (size_t i = 0; i < drawn[s].size(); ++i) {
+          EXPECT_EQ(centred[s][i].x, drawn[s][i].x + offset.x);
+          EXPECT_EQ(centred[s][i].y, drawn[s][i].y + offset.y);
+          left = std::min(left, centred[s][i].x), right = std::max(right, centred[s][i].x);
+          bottom = std::min(bottom, centred[s][i].y), top = std::max(top, centred[s][i].y);
+        }
+      }
+      EXPECT_LE(std::abs(left + right - 2 * tracing::kPictureCentre.x), 1);
+      EXPECT_LE(std::abs(bottom + top - 2 * middleY), 1);
     }
   }
 }
@@ -146,13 +175,15 @@ TEST(StrokePaths, DemonstrationPathsAreScaledToTheWindowAndSmallLettersLowered) 
       {Kind::Small, 9, 2, 1, 1, {582, 426}, {582, 426}},
       {Kind::Small, 9, 2, 1.5f, 0.5f, {873, 213}, {873, 213}},
   };
+  // The cases give the drawn points; the path runs over the centred ones, scaled.
   for (const auto& c : cases) {
     const auto path = tracing::demoPath(c.kind, c.item, c.stroke, c.fx, c.fy);
     ASSERT_EQ(path.size(), strokePaths(c.kind, c.item)[c.stroke - 1].size());
-    EXPECT_FLOAT_EQ(path.front().x, c.first.x);
-    EXPECT_FLOAT_EQ(path.front().y, c.first.y);
-    EXPECT_FLOAT_EQ(path.back().x, c.last.x);
-    EXPECT_FLOAT_EQ(path.back().y, c.last.y);
+    const PathPoint offset = tracing::centringOffset(c.kind, c.item);
+    EXPECT_FLOAT_EQ(path.front().x, c.first.x + offset.x * c.fx);
+    EXPECT_FLOAT_EQ(path.front().y, c.first.y + offset.y * c.fy);
+    EXPECT_FLOAT_EQ(path.back().x, c.last.x + offset.x * c.fx);
+    EXPECT_FLOAT_EQ(path.back().y, c.last.y + offset.y * c.fy);
   }
   EXPECT_TRUE(tracing::demoPath(Kind::Capital, 3, 2, 1, 1).empty());
 }

@@ -19,6 +19,13 @@ LetterTracing* startLetter(Kind kind, int n) {
   return dynamic_cast<LetterTracing*>(startItem(kind, n));
 }
 
+// A drawn point of the item where the scene shows it: the item is centred by its one offset.
+engine::Vec2 shownAt(Kind kind, int item, float x, float y) {
+  const PathPoint offset = centringOffset(kind, item);
+  const float drop = kind == Kind::Small ? kSmallLetterDrop : 0;
+  return layoutPoint(x + offset.x, y + offset.y - drop);
+}
+
 void expectAt(const engine::Node& hand, engine::Vec2 window, float tolerance = 0.01f) {
   EXPECT_NEAR(hand.position().x, window.x, tolerance);
   EXPECT_NEAR(hand.position().y, window.y, tolerance);
@@ -36,11 +43,11 @@ TEST_F(DemoHandTest, CapitalAStartsInTheCornerAndDrawsItsFirstStrokeAgainAndAgai
   runTo(0.05);
   expectAt(*hand, layoutPoint(10, 10));
   runTo(0.1 + kFrame);
-  expectAt(*hand, layoutPoint(568, 512), 2);
+  expectAt(*hand, shownAt(Kind::Capital, 1, 568, 512), 2);
   runTo(1.1);
-  expectAt(*hand, layoutPoint(488, 329.5f));
+  expectAt(*hand, shownAt(Kind::Capital, 1, 488, 329.5f));
   runTo(2.1);
-  expectAt(*hand, layoutPoint(408, 147));
+  expectAt(*hand, shownAt(Kind::Capital, 1, 408, 147));
   EXPECT_EQ(hand->opacity(), 255);
   runTo(2.15);
   EXPECT_LT(hand->opacity(), 255);
@@ -49,10 +56,10 @@ TEST_F(DemoHandTest, CapitalAStartsInTheCornerAndDrawsItsFirstStrokeAgainAndAgai
   EXPECT_EQ(hand->opacity(), 0);
   // The next cycle fades in at the end of the stroke before going back to its start.
   runTo(2.25);
-  expectAt(*hand, layoutPoint(408, 147));
+  expectAt(*hand, shownAt(Kind::Capital, 1, 408, 147));
   EXPECT_GT(hand->opacity(), 0);
   runTo(2.3 + kFrame);
-  expectAt(*hand, layoutPoint(568, 512), 2);
+  expectAt(*hand, shownAt(Kind::Capital, 1, 568, 512), 2);
 }
 
 TEST_F(DemoHandTest, FinishingAStrokeCutsTheCycleWhereItIsAndDemonstratesTheNext) {
@@ -70,9 +77,9 @@ TEST_F(DemoHandTest, FinishingAStrokeCutsTheCycleWhereItIsAndDemonstratesTheNext
   expectAt(*hand, cut);
   EXPECT_GT(hand->opacity(), fading);
   runTo(2.25 + kFrame);
-  expectAt(*hand, layoutPoint(598, 542), 2);
+  expectAt(*hand, shownAt(Kind::Capital, 1, 598, 542), 2);
   runTo(4.25);
-  expectAt(*hand, layoutPoint(748, 148));
+  expectAt(*hand, shownAt(Kind::Capital, 1, 748, 148));
 }
 
 TEST_F(DemoHandTest, SmallIIsDemonstratedLowerAndItsDotHoldsTheHandStill) {
@@ -80,15 +87,15 @@ TEST_F(DemoHandTest, SmallIIsDemonstratedLowerAndItsDotHoldsTheHandStill) {
   ASSERT_NE(i, nullptr);
   const engine::Sprite* hand = i->demonstration().hand();
   runTo(0.1 + kFrame);
-  expectAt(*hand, layoutPoint(585, 313), 2);
+  expectAt(*hand, shownAt(Kind::Small, 9, 585, 381), 2);
   runTo(2.1);
-  expectAt(*hand, layoutPoint(585, 100));
+  expectAt(*hand, shownAt(Kind::Small, 9, 585, 168));
   drag(strokeTouches(Kind::Small, 9, 1, 3));
   ASSERT_EQ(i->nextSegment(), 5);
   EXPECT_TRUE(i->guide(2)->isVisible());
   for (const double t : {2.2 + kFrame, 3.0, 4.1}) {
     runTo(t);
-    expectAt(*hand, layoutPoint(582, 426));
+    expectAt(*hand, shownAt(Kind::Small, 9, 582, 494));
   }
 }
 
@@ -117,7 +124,9 @@ TEST_F(DemoHandTest, PathsAreKeptInWindowPoints) {
   engine::test::ensureGlContext(2048, 1536);
   LetterTracing* a = startLetter(Kind::Capital, 1);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->demonstration().path(1)->at(0), (engine::Vec2{1136, 1024}));
+  const PathPoint offset = centringOffset(Kind::Capital, 1);
+  EXPECT_EQ(a->demonstration().path(1)->at(0),
+            (engine::Vec2{(568.0f + offset.x) * 2, (512.0f + offset.y) * 2}));
   EXPECT_EQ(a->demonstration().path(4)->count(), 0u);
   EXPECT_GE(a->demonstration().path(4)->capacity(), 250u);
   engine::test::ensureGlContext();

@@ -19,8 +19,11 @@ namespace {
 using TracingRule = engine::test::DirectorTest;
 
 // Capital A's first stroke runs straight from (568, 512) to (408, 147) in ten equal segments.
+// A point along the A's first stroke, drawn from (568, 512) to (408, 147) and shown centred.
 engine::Vec2 alongAStroke1(double fraction) {
-  return windowPointOf(Kind::Capital, 568 + (408 - 568) * fraction, 512 + (147 - 512) * fraction);
+  const PathPoint offset = centringOffset(Kind::Capital, 1);
+  return windowPointOf(Kind::Capital, 568 + offset.x + (408 - 568) * fraction,
+                       512 + offset.y + (147 - 512) * fraction);
 }
 
 int played(const std::string& file) {

@@ -4,45 +4,18 @@
 #include <array>
 #include <string_view>
 
+#include "phonics/phonics_words.h"
 #include "spelling/spelling_lists.h"
 
 namespace assetgen::emoji {
+
+using phonics::kPhonicsWords;
 
 // The tracing reward of letter n ("A for Apple"): picture img_n.
 inline constexpr std::array<std::string_view, 26> kTracingWords{
     "Apple", "Ball",  "Cat",      "Dog",    "Elephant", "Fish",      "Grapes",  "Hen",   "Ice cream",
     "Jug",   "Kite",  "Lion",     "Monkey", "Nest",     "Orange",    "Peacock", "Queen", "Rabbit",
     "Ship",  "Tiger", "Umbrella", "Van",    "Watch",    "Xylophone", "Yak",     "Zebra"};
-
-// Five things per letter that start with it, for the letter phonics board; the tracing word comes first.
-inline constexpr std::array<std::array<std::string_view, 5>, 26> kPhonicsWords{{
-    {"Apple", "Ant", "Airplane", "Avocado", "Anchor"},
-    {"Ball", "Balloon", "Banana", "Bee", "Bus"},
-    {"Cat", "Cake", "Car", "Carrot", "Cow"},
-    {"Dog", "Duck", "Drum", "Door", "Dolphin"},
-    {"Elephant", "Egg", "Eagle", "Ear", "Eye"},
-    {"Fish", "Frog", "Fox", "Flower", "Fries"},
-    {"Grapes", "Giraffe", "Goat", "Guitar", "Gift"},
-    {"Hen", "Horse", "House", "Hat", "Heart"},
-    {"Ice cream", "Igloo", "Iguana", "Island", "Ice"},
-    {"Jug", "Jar", "Juice", "Jellyfish", "Jeans"},
-    {"Kite", "Key", "Kangaroo", "Koala", "Kiwi"},
-    {"Lion", "Lemon", "Leaf", "Ladybug", "Lollipop"},
-    {"Monkey", "Moon", "Mouse", "Mango", "Mushroom"},
-    {"Nest", "Nose", "Nut", "Noodles", "Needle"},
-    {"Orange", "Owl", "Octopus", "Onion", "Otter"},
-    {"Peacock", "Pig", "Penguin", "Pizza", "Pencil"},
-    {"Queen", "Quail", "Quilt", "Question", "Quill"},
-    {"Rabbit", "Rainbow", "Robot", "Rocket", "Rose"},
-    {"Ship", "Sun", "Star", "Snake", "Snail"},
-    {"Tiger", "Tree", "Train", "Turtle", "Tomato"},
-    {"Umbrella", "Unicorn", "UFO", "Uniform", "Utensils"},
-    {"Van", "Violin", "Volcano", "Vase", "Vest"},
-    {"Watch", "Whale", "Watermelon", "Worm", "Wolf"},
-    {"Xylophone", "X-ray", "Box", "Fox", "Six"},
-    {"Yak", "Yo-yo", "Yarn", "Yacht", "Yam"},
-    {"Zebra", "Zero", "Zucchini", "Zipper", "Zigzag"},
-}};
 
 // The letter phonics board holds its five pictures as squares of this side, one in the lower middle and
 // four near the corners, each with its word image beside it.

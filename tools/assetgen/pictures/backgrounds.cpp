@@ -131,6 +131,36 @@ void dusk(Canvas& c) {
   hills(c, 700, 12, 2.6, art::hex(0xb79fe3));
 }
 
+// The letter sounds chooser: a bright morning over a meadow, with notes drifting up at the sides, calm in
+// the middle where the 26 tiles stand.
+void soundMorning(Canvas& c) {
+  sky(c, art::hex(0x9fdcf5), art::hex(0xfff1d6), 660);
+  sun(c, W - 120, 90, 56);
+  cloud(c, 150, 70, 0.7, 0.85);
+  cloud(c, W - 330, 130, 0.55, 0.8);
+  const Rgba noteColours[] = {art::hex(0xf7a8c4), art::hex(0xb9a6ee), art::hex(0xffc98a), art::hex(0x8fd6c4)};
+  Dice dice(53);
+  for (int i = 0; i < 14; ++i) {
+    // Beside the design canvas, where a wider window shows them; none in the middle.
+    const bool left = i % 2 == 0;
+    const double x = left ? dice.range(-170, kSafeLeft + 40) : dice.range(W - kSafeLeft - 40, W + 170);
+    const double y = dice.range(170, 620);
+    const double size = dice.range(18, 30);
+    const Rgba& colour = noteColours[static_cast<size_t>(i) % std::size(noteColours)];
+    c.ellipse(x, y, size * 0.62, size * 0.46);
+    c.fill(colour);
+    cairo_new_path(c.cr());
+    cairo_move_to(c.cr(), x + size * 0.52, y);
+    cairo_line_to(c.cr(), x + size * 0.52, y - size * 2.1);
+    cairo_line_to(c.cr(), x + size * 1.2, y - size * 1.6);
+    c.outline(colour, size * 0.2);
+  }
+  hills(c, 655, 14, 1.3, art::hex(0xd5efbd));
+  hills(c, 700, 10, 3.4, art::hex(0xbde6a0));
+  grassTufts(c, 712, 765, 40, art::hex(0x9fd47e), 57);
+  flowers(c, 725, 765, 22, 58, 7);
+}
+
 void phonicsGarden(Canvas& c) {
   sky(c, art::hex(0xd8f1ff), art::hex(0xfffbea), 640);
   cloud(c, 120, 90, 0.6, 0.8);
@@ -247,6 +277,7 @@ constexpr std::array kBackgrounds{
     Background{asset::kBgNumberLevel, underwater},
     Background{asset::kBgLevelNumPhonics, dusk},
     Background{asset::kBgPhonicsGameScreen, phonicsGarden},
+    Background{asset::kBgLevelAlphaPhonics, soundMorning},
     Background{asset::kSequenceGameBg, sequenceLand},
     Background{asset::kBgAnimalTest, jungle},
     Background{asset::kBgVegetableTest, vegetableGarden},

@@ -10,8 +10,9 @@ namespace assetgen::sound {
 
 namespace {
 
-// Festival's own default heap, in Scheme cells; the voice and lexicon fit in it.
-constexpr int kHeapSize = 210000;
+// In Scheme cells. Festival's own default (210000) holds the voice and lexicon, but runs out after some
+// hundred and forty utterances in one process; the game's clips are nearly three hundred.
+constexpr int kHeapSize = 1000000;
 constexpr const char* kSelectVoice = "(voice_cmu_us_slt_arctic_hts)";
 
 void evaluate(const std::string& expression) {

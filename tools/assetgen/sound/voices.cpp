@@ -1,16 +1,22 @@
 // The spoken clips: letter names, picture words, numbers and praise, in festival's HTS voice.
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator.h"
+#include "phonics/phonics_words.h"
 #include "sound/clip.h"
 #include "sound/speech.h"
+#include "spelling/spelling_lists.h"
 #include "toolkit/asset_files.h"
 #include "toolkit/file_names.h"
+#include "toolkit/spoken_words.h"
 
 namespace assetgen::sound {
 
@@ -120,8 +126,41 @@ std::vector<Line> coachWords() {
   return lines;
 }
 
+// The voice reads a few words by their letters or as two words; it is told them the way a child says them.
+struct Reading {
+  std::string_view word;
+  const char* spoken;
+};
+constexpr Reading kReadings[] = {{"UFO", "U F O"}, {"X-ray", "X ray"}, {"Yo-yo", "yo yo"}};
+
+// As a word in a sentence: a category's capitals ("ZEBRA") would be read letter by letter.
+std::string spokenText(std::string_view word) {
+  for (const Reading& reading : kReadings)
+    if (reading.word == word) return reading.spoken;
+  std::string text(word);
+  for (size_t i = 1; i < text.size(); ++i)
+    text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  return text;
+}
+
+// The word of every picture a child can touch or pair: the phonics boards' and the word categories', each
+// once. Said when touched, or when its pair or its spelling is right, so it may take its time.
+std::vector<Line> thingWords() {
+  std::vector<Line> lines;
+  std::set<std::string> files;
+  const auto add = [&](std::string_view word) {
+    if (files.insert(spokenWordFile(word)).second)
+      lines.push_back({spokenWordFile(word), spokenText(word), 1.8});
+  };
+  for (const auto& board : phonics::kPhonicsWords)
+    for (const std::string_view word : board) add(word);
+  for (const spelling::Category& category : spelling::kCategories)
+    for (const std::string_view word : category.words) add(word);
+  return lines;
+}
+
 using Group = std::vector<Line> (*)();
-constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords, coachWords};
+constexpr Group kGroups[] = {letterNames, pictureWords, numberWords, praiseWords, coachWords, thingWords};
 
 // Festival runs on one thread, so every line is spoken once, in one go, by whichever job comes first; the
 // jobs share the result and do the slower resampling and encoding in parallel. A failure is kept too, so that
@@ -173,6 +212,8 @@ const Registration praise{"voices: praise", [](const auto& dir) { writeGroup(pra
                           Output::Files};
 const Registration coach{"voices: coach", [](const auto& dir) { writeGroup(coachWords, dir); },
                          Output::Files};
+const Registration things{"voices: words of things", [](const auto& dir) { writeGroup(thingWords, dir); },
+                          Output::Files};
 
 }  // namespace
 
