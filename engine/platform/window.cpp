@@ -13,6 +13,7 @@
 #endif
 
 #include "engine/base/log.h"
+#include "engine/platform/frame_put.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/sub_buffer_present.h"
 #include "engine/render/image.h"
@@ -49,11 +50,13 @@ struct Window::State {
   Size pointSize;
   KeptFrame frame;
   // A real window whose back buffer keeps its pixels from one frame to the next (never swapped, except by a
-  // benchmark's floor), whether it holds the frame shown last, and what sends parts of it to the screen
-  // (none on a page: the browser shows the whole canvas itself).
+  // benchmark's floor), whether the window holds the frame shown last, and what sends parts of it to the
+  // screen (none on a page: the browser shows the whole canvas itself). A window drawn on the processor
+  // takes the frame's rectangles straight from memory instead, past the back buffer.
   bool keepsBackBuffer = false;
   bool backBufferHolds = false;
   std::unique_ptr<SubBufferPresenter> subBuffer;
+  std::unique_ptr<FramePutter> putter;
   FingerIds fingers;
 
   float scale() const { return contentScale > 0 ? contentScale : 1; }
@@ -69,8 +72,9 @@ struct Window::State {
     if (contentScale <= 0 || pixelWidth == 0) return 1;
     return static_cast<float>(width) / (pixelWidth / contentScale);
   }
-  // A real window shows what it keeps: the rectangles a frame drew, copied into a back buffer that keeps
-  // its pixels (and sent to the screen), or the whole kept frame copied and the buffers swapped.
+  // A real window shows what it keeps: the rectangles a frame drew, put on the window from memory or copied
+  // into a back buffer that keeps its pixels (and sent to the screen), or the whole kept frame copied and
+  // the buffers swapped.
   void show(const std::optional<std::vector<Rect>>& drawn) {
     const Size pixels = frame.pixels();
     const std::vector<Rect> whole{{0, 0, pixels.width, pixels.height}};
@@ -81,11 +85,16 @@ struct Window::State {
       return;
     }
     const std::vector<Rect>& changed = drawn && backBufferHolds ? *drawn : whole;
-    frame.copyToWindow(changed);
-    if (subBuffer) {
-      // The screen takes the back buffer as it stands: the rasteriser must have finished the copy.
-      glFinish();
-      for (const Rect& rect : changed) subBuffer->show(rect);
+    if (putter) {
+      glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer());
+      putter->put(changed, pixels.height);
+    } else {
+      frame.copyToWindow(changed);
+      if (subBuffer) {
+        // The screen takes the back buffer as it stands: the rasteriser must have finished the copy.
+        glFinish();
+        for (const Rect& rect : changed) subBuffer->show(rect);
+      }
     }
     backBufferHolds = true;
     frame.markShown();
@@ -159,8 +168,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
   SDL_GL_MakeCurrent(state->window, state->context);
   if (!options.headless) {
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    state->subBuffer = SubBufferPresenter::forWindow(state->window);
-    state->keepsBackBuffer = canvasKeepsPixels || state->subBuffer;
+    state->putter = FramePutter::forWindow(state->window);
+    if (!state->putter) state->subBuffer = SubBufferPresenter::forWindow(state->window);
+    state->keepsBackBuffer = canvasKeepsPixels || state->putter || state->subBuffer;
   }
   if (options.headless && !state->frame.fit(state->headlessPixels())) {
     SDL_GL_DeleteContext(state->context);

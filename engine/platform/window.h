@@ -3,15 +3,16 @@
 // Frames are drawn into a colour buffer the window keeps (engine/render/kept_frame.h), of the drawable's
 // size, so that each frame draws again only what changed; a real window shows it by copying it whole into
 // its back buffer and swapping, and shows it again when the system has lost what the window showed (it was
-// uncovered). Where the driver can send part of the back buffer to the screen (sub_buffer_present.h), the
-// back buffer is never swapped: only the rectangles a frame drew are copied into it and sent. A page's
-// canvas is made to preserve its drawing buffer, and takes only those rectangles too. (Frames are
-// not drawn straight into the back buffer: the window system's buffers are stored upside down, and the
-// rasteriser's rounding on the edges of pictures would then differ from the headless window's.)
-// Headless mode (the host's --headless, every test) uses SDL's offscreen video driver: the same GLES 2 code
-// on Mesa's software rasteriser, the kept buffer of the window's size following resize() and never copied
-// anywhere. The host sets SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy before anything starts SDL;
-// Window::open does that itself when asked for a headless window and they are not set yet.
+// uncovered). A software rasteriser's window on X11 takes the rectangles a frame drew straight from the
+// kept frame in memory (frame_put.h). Elsewhere, where the driver can send part of the back buffer to the
+// screen (sub_buffer_present.h), the back buffer is never swapped: only the rectangles a frame drew are
+// copied into it and sent. A page's canvas is made to preserve its drawing buffer, and takes only those
+// rectangles too. (Frames are not drawn straight into the back buffer: the window system's buffers are stored
+// upside down, and the rasteriser's rounding on the edges of pictures would then differ from the headless
+// window's.) Headless mode (the host's --headless, every test) uses SDL's offscreen video driver: the same
+// GLES 2 code on Mesa's software rasteriser, the kept buffer of the window's size following resize() and
+// never copied anywhere. The host sets SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy before anything
+// starts SDL; Window::open does that itself when asked for a headless window and they are not set yet.
 //   engine::WindowOptions options;
 //   options.title = "Plumvale";
 //   auto window = engine::Window::open(options);        // nullptr (and a warning) when it cannot be made
