@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config clang-format clang libclang-rt-14-dev
   # engine and game
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libstb-dev libpugixml-dev zlib1g-dev
-  libgles-dev libegl-dev libgl1-mesa-dri
+  libgles-dev libegl-dev libgl1-mesa-dri libxext-dev
   # asset generator
   libcairo2-dev librsvg2-dev festival festival-dev festvox-us-slt-hts libmp3lame-dev fonts-sil-andika
   # tests and benchmarks

@@ -3,7 +3,8 @@
 //
 // Such a driver keeps the frame in the process's own memory: reading a rectangle back is a plain copy,
 // where copying it into the window's back buffer would shade every pixel of it once more. The rectangles
-// go to the window as X images; the back buffer is not used. With a GPU, or off X11, there is no putter and
+// go to the window as X images, in memory shared with the X server where it is on this machine and offers
+// that (else through its socket); the back buffer is not used. With a GPU, or off X11, there is no putter and
 // the back buffer is used as usual.
 //   auto putter = engine::FramePutter::forWindow(sdlWindow);   // nullptr: copy into the back buffer
 //   glBindFramebuffer(GL_FRAMEBUFFER, keptFrame);
@@ -39,7 +40,7 @@ class FramePutter final {
  private:
   std::unique_ptr<Connection> connection_;
   std::vector<uint32_t> read_;    // a rectangle as GL reads it: RGBA bytes, bottom row first
-  std::vector<uint32_t> pixels_;  // the same as the window's pixels, top row first
+  std::vector<uint32_t> pixels_;  // the same as the window's pixels, top row first, unless shared
 };
 
 }  // namespace engine

@@ -184,6 +184,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
 Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Window::~Window() {
+  // What puts frames on the display talks to SDL's connection to it, which goes with the video subsystem.
+  state_->putter.reset();
   // The buffer goes while its context is still current.
   state_->frame.release();
   SDL_GL_DeleteContext(state_->context);
