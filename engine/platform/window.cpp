@@ -184,8 +184,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& requested) {
 Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Window::~Window() {
-  // What puts frames on the display talks to SDL's connection to it, which goes with the video subsystem.
+  // What sends frames to the window speaks to its display, which closing the window's subsystem frees.
   state_->putter.reset();
+  state_->subBuffer.reset();
   // The buffer goes while its context is still current.
   state_->frame.release();
   SDL_GL_DeleteContext(state_->context);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -114,6 +115,22 @@ TEST_P(WindowShows, EveryScreenAsTheHeadlessGameDoes) {
   EXPECT_FALSE(walk.failed());
   EXPECT_GT(compared, 0u);
   EXPECT_EQ(game.quit(), 0);
+}
+
+// Closing the window frees its display: what sent frames to it must be gone by then, or the game dies on
+// the way out with its heap corrupted. The game's C library fills freed memory with a pattern (the game
+// inherits the setting; this process read its own at start), so that a use of the freed display fails
+// every time rather than now and then.
+TEST(WindowEnds, TheGameQuitsCleanlyAfterPlayingInARealWindow) {
+  const e2e::VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  setenv("MALLOC_PERTURB_", "165", 1);
+  e2e::PlumvaleProcess game({"--size", "1024x768", "--seed", "1"}, "", PLUMVALE_BINARY, display.name());
+  unsetenv("MALLOC_PERTURB_");
+  game.command("step 400");
+  game.command("tap 512 330");
+  game.command("step 200");
+  EXPECT_EQ(game.quit(), 0) << game.errorOutput();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowShows, ::testing::Values(WindowSize{1024, 768}, WindowSize{1920, 1080}),
