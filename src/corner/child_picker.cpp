@@ -80,9 +80,7 @@ bool ChildPicker::onTouchBegan(engine::Touch* touch) {
   if (isHit(*grownUps_.face, *this, location_)) {
     TapSound();
     corner::pulse(grownUps_.face);
-    auto* gate = ParentGate::create();
-    gate->setOnPass([] { goTo(Route::GrownUpsCorner); });
-    addChild(gate, kPopupTag, kPopupTag);
+    ParentGate::openOver(this, [] { goTo(Route::GrownUpsCorner); });
     return true;
   }
   if (!isHit(*board_, *this, location_)) close();

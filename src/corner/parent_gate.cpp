@@ -55,6 +55,12 @@ ParentGate* ParentGate::create() {
   return engine::make<ParentGate>();
 }
 
+void ParentGate::openOver(engine::Node* screen, std::function<void()> onPass) {
+  auto* gate = create();
+  gate->setOnPass(std::move(onPass));
+  screen->addChild(gate, kPopupTag, kPopupTag);
+}
+
 ParentGate::ParentGate() : ScreenFrame(kTable), riddle_(GateRiddle::draw()) {}
 
 void ParentGate::placeContent() {

@@ -2,9 +2,7 @@
 // asking for four numbers, said aloud and written as words, to be tapped in order on a keypad of 1 to 9.
 // The right answer removes the gate and does what it guards; any other tap removes it quietly and the
 // screen below goes on as before. The back key of the screen below removes it too (it is a pop-up).
-//   auto* gate = ParentGate::create();
-//   gate->setOnPass([] { engine::LinkOpener::instance().open(kAboutPageAddress); });
-//   addChild(gate, kPopupTag, kPopupTag);
+//   ParentGate::openOver(screen, [] { engine::LinkOpener::instance().open(kAboutPageAddress); });
 #pragma once
 
 #include <array>
@@ -20,6 +18,8 @@ class Label;
 class ParentGate final : public ScreenFrame {
  public:
   static ParentGate* create();
+  // Lays a gate over `screen` as its pop-up, guarding `onPass`.
+  static void openOver(engine::Node* screen, std::function<void()> onPass);
 
   ParentGate();
   void setOnPass(std::function<void()> onPass) { onPass_ = std::move(onPass); }

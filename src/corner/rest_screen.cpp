@@ -53,9 +53,7 @@ bool RestScreen::onTouchBegan(engine::Touch* touch) {
   if (hasPopup() || !isHit(*grownUps_.face, *this, location_)) return true;
   TapSound();
   corner::pulse(grownUps_.face);
-  auto* gate = ParentGate::create();
-  gate->setOnPass([] { goTo(Route::GrownUpsCorner); });
-  addChild(gate, kPopupTag, kPopupTag);
+  ParentGate::openOver(this, [] { goTo(Route::GrownUpsCorner); });
   return true;
 }
 

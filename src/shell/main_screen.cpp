@@ -83,24 +83,20 @@ void flip(const Switch& toggle, engine::Sprite* icon) {
   *toggle.flag = !on;
 }
 
-// Nothing takes a child out of the game without a grown-up: the links wait behind the gate.
-void behindTheGate(engine::Node* menu, void (*leave)()) {
-  auto* gate = ParentGate::create();
-  gate->setOnPass(leave);
-  menu->addChild(gate, kPopupTag, kPopupTag);
-}
-
-// What a touch on each button of the left tree does, given the menu and the button's icon.
+// What a touch on each button of the left tree does, given the menu and the button's icon. Nothing takes a
+// child out of the game without a grown-up: the links wait behind the gate.
 using Press = void (*)(engine::Node* menu, engine::Sprite* icon);
 constexpr Press kTreePresses[] = {
     [](engine::Node*, engine::Sprite* icon) { flip(kMusicSwitch, icon); },
     [](engine::Node*, engine::Sprite* icon) { flip(kSoundSwitch, icon); },
     [](engine::Node* menu, engine::Sprite*) {
-      behindTheGate(menu, [] { engine::LinkOpener::instance().open(kStorePageAddress); });
+      ParentGate::openOver(menu, [] { engine::LinkOpener::instance().open(kStorePageAddress); });
     },
-    [](engine::Node* menu, engine::Sprite*) { behindTheGate(menu, [] { BridgeClass::ShareAppLink(); }); },
     [](engine::Node* menu, engine::Sprite*) {
-      behindTheGate(menu, [] { engine::LinkOpener::instance().open(kAboutPageAddress); });
+      ParentGate::openOver(menu, [] { BridgeClass::ShareAppLink(); });
+    },
+    [](engine::Node* menu, engine::Sprite*) {
+      ParentGate::openOver(menu, [] { engine::LinkOpener::instance().open(kAboutPageAddress); });
     },
 };
 static_assert(std::size(kTreePresses) == std::size(kTreeButtonPlaces));
