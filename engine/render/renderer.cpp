@@ -82,15 +82,22 @@ bool Renderer::isEmpty() const {
   return pending_.queues[0].empty();
 }
 
-void Renderer::executeNow() {
+std::optional<Renderer::Pending> Renderer::startRun() {
   if (executing_) {
     warn("the render queue was asked to run while it runs");
-    return;
+    return std::nullopt;
   }
   // Commands queued by custom commands while this runs wait for the next run.
   Pending pending = std::exchange(pending_, Pending{});
   executing_ = true;
   prepareGl();
+  return pending;
+}
+
+void Renderer::executeNow() {
+  std::optional<Pending> run = startRun();
+  if (!run) return;
+  Pending& pending = *run;
   if (inFrame_) {
     drawFrame(pending);
   } else {
@@ -107,13 +114,9 @@ void Renderer::executeNow() {
 }
 
 void Renderer::executeAround(Size pixels, Rect keep) {
-  if (executing_) {
-    warn("the render queue was asked to run while it runs");
-    return;
-  }
-  Pending pending = std::exchange(pending_, Pending{});
-  executing_ = true;
-  prepareGl();
+  std::optional<Pending> run = startRun();
+  if (!run) return;
+  Pending& pending = *run;
   const Rect whole{0, 0, pixels.width, pixels.height};
   glEnable(GL_SCISSOR_TEST);
   for (const Rect& piece : piecesAround(whole, intersectionOf(whole, keep))) {

@@ -173,6 +173,8 @@ class Renderer final {
   bool joinsBatch(const QuadCommand& quad) const;
   void flushBatch();
   void drawBatchSlice(size_t first, size_t count);
+  // The queued commands, taken for a run that starts now; none, with a warning, while one runs.
+  std::optional<Pending> startRun();
   void prepareGl();
   void forgetGlState();
   void applyProjection(GLProgram& program);
