@@ -26,8 +26,6 @@ constexpr float kPictureSide = 130;
 constexpr float kPictureSpacing = 170;
 constexpr float kNameBelow = 88;
 constexpr float kNameSize = 22;
-// The one playing stands on a plank of light.
-constexpr engine::Color4B kPlayingGlow{255, 214, 90, 255};
 constexpr float kGlowMargin = 8;
 constexpr engine::Vec2 kGrownUpsAt{512, 218};
 constexpr engine::Size kGrownUpsSize{220, 62};
@@ -56,7 +54,7 @@ void ChildPicker::placeContent() {
     const float x = pictureX(i, count);
     if (i == progress::Family::instance().currentIndex()) {
       const float side = kPictureSide + 2 * kGlowMargin;
-      corner::placeBar(this, {x, kPictureY - side / 2}, {side, side}, kPlayingGlow);
+      corner::placeBar(this, {x, kPictureY - side / 2}, {side, side}, corner::kChosenGlow);
     }
     pictures_.push_back(
         corner::placePicture(this, progress::childPicture(child.picture), {x, kPictureY}, kPictureSide));

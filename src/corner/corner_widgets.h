@@ -21,6 +21,8 @@ namespace corner {
 inline constexpr const char* kFont = asset::kAachenb;
 inline constexpr engine::Color3B kInk{60, 40, 90};
 inline constexpr engine::Color3B kLightInk{255, 255, 255};
+// The plank of light a chosen child's picture stands on: the one playing, or the one whose pages are shown.
+inline constexpr engine::Color4B kChosenGlow{255, 214, 90, 255};
 
 struct TextButton {
   engine::Sprite* face = nullptr;

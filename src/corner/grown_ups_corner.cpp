@@ -52,7 +52,6 @@ constexpr float kColumnTop = 600;
 constexpr float kColumnStep = 140;
 constexpr float kColumnSide = 84;
 constexpr float kColumnNameBelow = 56;
-constexpr engine::Color4B kViewedGlow{255, 214, 90, 255};
 
 // The chart: a row of tiles per family of items.
 struct ChartRow {
@@ -285,7 +284,7 @@ void GrownUpsCorner::placeChildColumn() {
     const float y = kColumnTop - static_cast<float>(i) * kColumnStep;
     if (static_cast<int>(i) == viewed_) {
       const float side = kColumnSide + 10;
-      corner::placeBar(content_, {kColumnX, y - side / 2}, {side, side}, kViewedGlow);
+      corner::placeBar(content_, {kColumnX, y - side / 2}, {side, side}, corner::kChosenGlow);
     }
     engine::Sprite* picture = corner::placePicture(content_, progress::childPicture(children[i].picture),
                                                    {kColumnX, y}, kColumnSide);
